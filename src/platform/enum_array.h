@@ -14,7 +14,8 @@ constexpr int toInt(Enum code) {
 }
 
 /// An array that is indexed by a code, or by the code's number: `equipment[EquipmentSlot::Shield]`.
-template <class Enum, class T, std::size_t Size>
+/// Its size may be left out for a code whose last value is `Count`.
+template <class Enum, class T, std::size_t Size = static_cast<std::size_t>(Enum::Count)>
 struct EnumArray {
     T items[Size]{};
 
