@@ -10,14 +10,14 @@
 namespace velmora {
 
 inline constexpr EnumArray<UnitType, Localized> kUnitTypeNames{
-    Localized{"Light Infantry", "Infantería ligera", "Infanterie légère", "Infantaria ligeira", "Fanteria leggera"},
-    Localized{"Heavy Infantry", "Infantería pesada", "Infanterie lourde", "Infantaria pesada", "Fanteria pesante"},
-    Localized{"Light Cavalry", "Caballería ligera", "Cavalerie légère", "Cavalaria ligeira", "Cavalleria leggera"},
-    Localized{"Heavy Cavalry", "Caballería pesada", "Cavalerie lourde", "Cavalaria pesada", "Cavalleria pesante"},
+    Localized{"Light Infantry", "Infantería Ligera", "Infanterie Légère", "Infantaria Leve", "Fanteria Leggera"},
+    Localized{"Heavy Infantry", "Infantería Pesada", "Infanterie Lourde", "Infantaria Pesada", "Fanteria Pesante"},
+    Localized{"Light Cavalry", "Caballería Ligera", "Cavalerie Légère", "Cavalaria Leve", "Cavalleria Leggera"},
+    Localized{"Heavy Cavalry", "Caballería Pesada", "Cavalerie Lourde", "Cavalaria Pesada", "Cavalleria Pesante"},
     Localized{"Skirmishers", "Hostigadores", "Tirailleurs", "Escaramuçadores", "Schermagliatori"},
     Localized{"General", "General", "Général", "General", "Generale"},
-    Localized{"War Elephants", "Elefantes de guerra", "Éléphants de guerre", "Elefantes de guerra",
-              "Elefanti da guerra"},
+    Localized{"War Elephants", "Elefantes de Guerra", "Éléphants de Guerre", "Elefantes de Guerra",
+              "Elefanti da Guerra"},
 };
 
 /// Stands before the type's name in English and after it in the other languages.
