@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/math.h"
+
+namespace velmora {
+
+inline constexpr int kBattleMapCount = 22;
+
+/// The ground that units can stand on. The player's side is at the bottom.
+inline constexpr Rect kField{{-20, -10}, {0, 10}};
+inline constexpr Vec2 kFieldCentre{-10, 0};
+
+/// What the sharp ground picture and the trees picture show.
+inline constexpr Rect kPaintedField{{-22, -12}, {2, 12}};
+/// What the coarser picture under them shows: all that the camera can reach.
+inline constexpr Rect kPaintedSurround{{-31, -21}, {11, 21}};
+
+/// How much of the daylight a point gets: the field is lit, and the land beyond its edges fades into shade.
+inline float daylightAt(Vec2 point) {
+    constexpr float kEdgeSoftness = 0.05f;
+    constexpr float kFadeDistance = 9;
+    const Vec2 offset = point - kFieldCentre;
+    const float beyond = std::max(std::abs(offset.x), std::abs(offset.y)) - (kField.max.x - kFieldCentre.x);
+    return 1 - 0.34f * clamp01(beyond / kEdgeSoftness) - 0.24f * clamp01(beyond / kFadeDistance);
+}
+
+inline constexpr int kGridColumns = 27;
+inline constexpr int kGridRows = 6;
+inline constexpr int kGridCells = kGridColumns * kGridRows;
+inline constexpr float kGridCellSize = 0.65f;
+
+/// A cell of a deployment tile map.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+
+    bool operator==(const GridCell&) const = default;
+};
+
+inline constexpr int kFirstGridColumn = -30;
+
+/// The cell with a deployment index. The player's row 0 is the front one; the enemy's is the rearmost.
+constexpr GridCell playerDefaultCell(int index) {
+    return {kFirstGridColumn + index % kGridColumns, -8 - index / kGridColumns};
+}
+constexpr GridCell enemyDefaultCell(int index) {
+    return {kFirstGridColumn + index % kGridColumns, 12 - index / kGridColumns};
+}
+
+/// Where a deployment tile map stands, and how it is turned.
+struct GridFrame {
+    Vec2 origin;
+    float angle = 0;
+
+    Vec2 centreOf(GridCell cell) const {
+        return origin + rotated(Vec2{float(cell.column) + 0.5f, float(cell.row) + 0.5f} * kGridCellSize, angle);
+    }
+    GridCell cellAt(Vec2 point) const {
+        const Vec2 local = rotated(point - origin, -angle) / kGridCellSize;
+        return {int(std::floor(local.x)), int(std::floor(local.y))};
+    }
+};
+
+inline constexpr GridFrame kPlayerGrid{{0.7f, 1.3f}};
+inline constexpr GridFrame kEnemyGrid{{0.7f, -1.3f}};
+/// The player's grid in an ambush: along the right edge, facing the road.
+inline constexpr GridFrame kAmbushGrid{{-9.6f, 10.79f}, 90};
+
+}  // namespace velmora
