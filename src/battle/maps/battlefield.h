@@ -15,13 +15,16 @@ inline constexpr Rect kPaintedField{{-22, -12}, {2, 12}};
 /// What the coarser picture under them shows: all that the camera can reach.
 inline constexpr Rect kPaintedSurround{{-31, -21}, {11, 21}};
 
-/// How much of the daylight a point gets: the field is lit, and the land beyond its edges fades into shade.
+/// How much of the daylight a point gets: the field is lit, the land beyond its edges lies in shade, and the
+/// rim of the picture fades to black.
 inline float daylightAt(Vec2 point) {
     constexpr float kEdgeSoftness = 0.05f;
     constexpr float kFadeDistance = 9;
+    constexpr float kRimWidth = 2;
     const Vec2 offset = point - kFieldCentre;
     const float beyond = std::max(std::abs(offset.x), std::abs(offset.y)) - (kField.max.x - kFieldCentre.x);
-    return 1 - 0.34f * clamp01(beyond / kEdgeSoftness) - 0.24f * clamp01(beyond / kFadeDistance);
+    const float rim = clamp01((kPaintedSurround.max.x - kField.max.x - beyond) / kRimWidth);
+    return (1 - 0.3f * clamp01(beyond / kEdgeSoftness) - 0.22f * clamp01(beyond / kFadeDistance)) * rim * (2 - rim);
 }
 
 inline constexpr int kGridColumns = 27;

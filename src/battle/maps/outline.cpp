@@ -69,7 +69,7 @@ void keepCorners(const Outline& polygon, std::size_t first, std::size_t last, fl
 
 Rect boundsOf(const Outline& outline) {
     Rect bounds{Vec2{kFar}, Vec2{-kFar}};
-    for (const Vec2 point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     return bounds;
 }
 
@@ -130,7 +130,7 @@ Outline ribbonAlong(const Outline& line, float width) {
 
 std::vector<Outline> cutRing(const Outline& ring, const Outline& gaps, float gapWidth) {
     std::vector<float> stations;
-    for (const Vec2 gap : gaps) stations.push_back(stationOf(ring, gap));
+    for (const Vec2& gap : gaps) stations.push_back(stationOf(ring, gap));
     if (stations.empty()) return {};
     std::sort(stations.begin(), stations.end());
     float lap = distance(ring.back(), ring.front());

@@ -1,0 +1,89 @@
+#include "battle/maps/battle_map_objects.h"
+
+#include <fmt/format.h>
+
+#include "battle/maps/battle_layers.h"
+#include "battle/maps/battlefield.h"
+#include "platform/files.h"
+#include "platform/physics.h"
+#include "platform/renderers.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kColliderTolerance = 0.06f;
+/// Flanking troops and marching columns start this far outside the field.
+constexpr float kApproachMargin = 1.2f;
+constexpr float kEdgeThickness = 3;
+
+/// Null for what is only painted.
+const char* tagOf(ShapeKind kind) {
+    switch (kind) {
+        case ShapeKind::Forest: return BattleTag::Forest;
+        case ShapeKind::Marsh:
+        case ShapeKind::Ford: return BattleTag::LowWater;
+        case ShapeKind::DeepWater: return BattleTag::DeepWater;
+        case ShapeKind::Rocks: return BattleTag::Rocks;
+        case ShapeKind::Wall: return BattleTag::Wall;
+        case ShapeKind::InsideWalls: return BattleTag::InsideWall;
+        default: return nullptr;
+    }
+}
+
+Sprite mapPicture(int mapIndex, const char* layer) {
+    return Sprite(fmt::format("battle_maps/{:02}_{}", mapIndex + 1, layer));
+}
+
+}  // namespace
+
+MapDescription loadMapDescription(int mapIndex) {
+    return parseMapDescription(readAssetText(fmt::format("data/battle_maps/{:02}.map", mapIndex + 1)));
+}
+
+Sprite mapThumbnail(int mapIndex) {
+    return mapPicture(mapIndex, "thumb");
+}
+
+Object& makeTerrainAreas(int mapIndex, TerrainSet set) {
+    const Rect reach = kField.grown(kApproachMargin);
+    const MapDescription map = loadMapDescription(mapIndex);
+    Object& areas = createObject("BT_TerrainTriggers", kFieldCentre);
+    for (const MapShape& shape : map.shapes) {
+        const char* tag = tagOf(shape.kind);
+        if (!tag || (set == TerrainSet::ForestsOnly && shape.kind != ShapeKind::Forest)) continue;
+        if (boundsOf(shape.outline).intersection(reach).empty()) continue;
+
+        const bool isBuilt = shape.kind == ShapeKind::Wall || shape.kind == ShapeKind::InsideWalls;
+        Object& area = areas.createChild(tag, -kFieldCentre);
+        area.tag = tag;
+        area.layer = shape.kind == ShapeKind::Wall ? PhysicsLayer::Walls : PhysicsLayer::Terrain;
+        area.add<Collider>(isBuilt ? shape.outline : simplified(shape.outline, kColliderTolerance, reach)).asTrigger();
+    }
+    return areas;
+}
+
+Object& makeFieldEdges() {
+    Object& edges = createObject("BT_TerrainLimitColls", kFieldCentre);
+    const Vec2 half = kField.size() / 2.0f;
+    const Vec2 outer = half + kEdgeThickness;
+    for (const Rect& box : {Rect{{-outer.x, half.y}, outer}, Rect{-outer, {outer.x, -half.y}},
+                            Rect{-outer, {-half.x, outer.y}}, Rect{{half.x, -outer.y}, outer}}) {
+        Object& edge = edges.createChild("Edge");
+        edge.layer = PhysicsLayer::MapEdge;
+        edge.add<Collider>(box);
+    }
+    return edges;
+}
+
+SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground) {
+    Object& object = createObject("battleMap", kFieldCentre);
+    addSprite(object, "Surround", mapPicture(mapIndex, "surround"), kPaintedSurround.size(), BattleOrder::Surround);
+    return object.add<SpriteRenderer>(std::move(ground), kPaintedField.size(), BattleOrder::Ground);
+}
+
+SpriteRenderer& makeTreesPicture(Sprite trees) {
+    return createObject("battleMapTrees", kFieldCentre)
+        .add<SpriteRenderer>(std::move(trees), kPaintedField.size(), BattleOrder::Trees);
+}
+
+}  // namespace velmora
