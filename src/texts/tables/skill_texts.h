@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/record.h"
 #include "shell/state/army_skills.h"
 #include "widgets/localized.h"
 
@@ -24,7 +25,8 @@ struct SkillTexts {
 
     /// What skill `index` gives now and at its next level. The second text is empty at the highest level, and both
     /// are for an unknown language or skill.
-    static std::pair<std::string, std::string> GetCurrentNextSkillsDisplay(int language, int index);
+    static std::pair<std::string, std::string> GetCurrentNextSkillsDisplay(
+        int language, int index, const ArmySkills& skills = record<ArmySkills>());
 };
 
 }  // namespace velmora
