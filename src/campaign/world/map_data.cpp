@@ -31,6 +31,13 @@ constexpr Encounter kEncounters[] = {
     {"enemyIsAmbushed", kAlways, 8, false, true},
 };
 
+/// All other places go by their ancient names in every language.
+constexpr Localized kTranslatedNames[] = {
+    {"Graian Alps", "Alpes Grayos", "Alpes grées", "Alpes Graios", "Alpi Graie"},
+    {"Trasimene", "Trasimeno", "Trasimène", "Trasimeno", "Trasimeno"},
+    {"Rome", "Roma", "Rome", "Roma", "Roma"},
+};
+
 Json readContent(const std::string& name) {
     std::optional<Json> json = parseJson(readAssetText("data/campaign/" + name));
     if (!json) throw std::runtime_error("the campaign's " + name + " cannot be read");
@@ -85,7 +92,6 @@ SettlementData settlementOf(const Json& json) {
     SettlementData settlement{
         .iconNumber = json.at("iconNumber"),
         .iconRegionNumber = json.at("iconRegionNumber"),
-        .iconName = json.at("iconName"),
         .owner = json.at("owner"),
         .convoyDensity = json.at("convoyDensity"),
         .availableMerc_LI = json.at("mercenaries").at("LI"),
@@ -122,9 +128,16 @@ std::string SettlementData::townPicture() const {
     return "settlements/" + people + "_" + std::string(kSizeNames[size]);
 }
 
+Localized MapData::keepName(std::string english) {
+    for (const Localized& name : kTranslatedNames)
+        if (name.in(Language::English) == english) return name;
+    return Localized::same(names_.emplace_back(std::move(english)).c_str());
+}
+
 MapData::MapData() {
     for (const Json& json : readContent("settlements.json")) {
         SettlementData settlement = settlementOf(json);
+        settlement.iconName = keepName(json.at("iconName"));
         auto& road = settlement.iconNumber < kFirstTutorialSettlement ? settlements : tutorialSettlements;
         if (!road.empty()) road.back().path_N1 = settlement.path_P1;
         road.push_back(std::move(settlement));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/enum_array.h"
 #include "platform/math.h"
 #include "shell/units/codes.h"
+#include "widgets/localized.h"
 
 namespace velmora {
 
@@ -33,7 +35,7 @@ struct SeaPath {
 struct SettlementData {
     int iconNumber = 0;
     Region iconRegionNumber = Region::Iberia;
-    std::string iconName;
+    Localized iconName = Localized::same("");
     SettlementOwner owner = SettlementOwner::LocalTribes;
     /// Seconds between two batches of passing carts while the army stands here.
     int convoyDensity = 0;
@@ -83,6 +85,7 @@ struct SettlementData {
 /// The places and routes of both campaign maps, read from the assets on first use: `record<MapData>()`.
 struct MapData {
     MapData();
+    MapData(const MapData&) = delete;
 
     /// In the order of the road.
     std::vector<SettlementData> settlements;
@@ -93,6 +96,12 @@ struct MapData {
     /// The ships' routes in each stretch of sea.
     std::vector<std::vector<Route>> ambienceShipsPaths;
     std::vector<Route> ambienceConvoyPathsTutorial;
+
+private:
+    Localized keepName(std::string english);
+
+    /// The texts that the settlements' names point to.
+    std::deque<std::string> names_;
 };
 
 /// The settlement after this one on its road; none after Rome and after the tutorial's last.
