@@ -7,12 +7,15 @@
 
 #include "platform/enum_array.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 #include "shell/state/marathon_stats.h"
 #include "shell/state/rft_convoy.h"
 #include "shell/state/units_reference.h"
 #include "widgets/localized.h"
 
 namespace velmora {
+
+class CampaignIconsInteractions;
 
 /// The player's army in a historical battle: the number of units of each type, all of one experience.
 struct HistoricalTroops {
@@ -72,6 +75,8 @@ struct LocalCampaignSave {
 
     // The campaign as it stood when the battle began.
     Vec2 playerPosition{0, 0};
+    Ref<CampaignIconsInteractions> currectIconScript;
+    Ref<CampaignIconsInteractions> nextIconScript;
     bool alreadyRaided = false;
     int availableMerc_LI = 0, availableMerc_LC = 0, availableMerc_S = 0;
     int gold = 0, supplies = 0, equipment = 0;
