@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/math.h"
+#include "shell/units/codes.h"
 
 namespace velmora {
-
-inline constexpr int kBattleMapCount = 22;
 
 /// The ground that units can stand on. The player's side is at the bottom.
 inline constexpr Rect kField{{-20, -10}, {0, 10}};
