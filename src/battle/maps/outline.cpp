@@ -67,9 +67,12 @@ void keepCorners(const Outline& polygon, std::size_t first, std::size_t last, fl
 
 }  // namespace
 
-Rect boundsOf(const Outline& outline) {
+Rect boundsOf(const Outline& outline, float angle) {
     Rect bounds{Vec2{kFar}, Vec2{-kFar}};
-    for (const Vec2& point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& corner : outline) {
+        const Vec2 point = rotated(corner, -angle);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
     return bounds;
 }
 

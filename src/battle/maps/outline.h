@@ -18,7 +18,8 @@ inline Vec2 nearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
     return from + span * clamp01(dot(point - from, span) / std::max(dot(span, span), 1e-12f));
 }
 
-Rect boundsOf(const Outline& outline);
+/// Measured along axes that are turned by `angle`.
+Rect boundsOf(const Outline& outline, float angle = 0);
 bool encloses(const Outline& polygon, Vec2 point);
 /// The distance to a polygon's boundary, negative inside it.
 float signedDistance(const Outline& polygon, Vec2 point);
