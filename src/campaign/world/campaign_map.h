@@ -31,12 +31,14 @@ public:
 
 private:
     void onCreate() override;
-    Object& addCountry(std::string name, const std::vector<SettlementData>& road);
+    void addCountry(const std::vector<SettlementData>& road, bool tutorial);
+    void addSettlement(Object& country, const SettlementData& data);
 
     Ref<ArmyResources> treasury_;
     std::map<int, Ref<CampaignIconsInteractions>> settlements_;
-    Ref<Object> campaignCountry_;
-    Ref<Object> tutorialCountry_;
+    /// The objects that belong to one of the two maps only.
+    std::vector<Ref<Object>> campaignParts_;
+    std::vector<Ref<Object>> tutorialParts_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/behaviour.h"
 
@@ -17,6 +18,12 @@ public:
     /// The waypoint headed for.
     int pathPosition = 0;
 
+    /// Takes another's speeds, multiplied.
+    void keepPaceWith(const Traveller& other, float moving = 1, float turning = 1) {
+        movementSpeed = other.movementSpeed * moving;
+        rotationSpeed = other.rotationSpeed * turning;
+    }
+
 protected:
     static constexpr float kExactly = 1e-5f;
 
@@ -26,6 +33,8 @@ protected:
     bool walk(std::span<const Vec2> route, float tolerance = kExactly);
     /// One frame's turning.
     void turn();
+    /// Walks and turns along a whole route, from the next frame on.
+    Routine travel(std::vector<Vec2> route);
 };
 
 }  // namespace velmora

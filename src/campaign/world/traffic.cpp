@@ -1,0 +1,63 @@
+#include "campaign/world/traffic.h"
+
+#include "campaign/world/map_pictures.h"
+#include "platform/random.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kAmbientTurnSpeed = 70;
+/// Ambient traffic fades in and out over this distance from the ends of its route.
+constexpr float kFadeDistance = 0.12f;
+constexpr float kTributeSpeed = 0.35f;
+constexpr float kTributeTurnSpeed = 90;
+
+}  // namespace
+
+AmbienceMovement::AmbienceMovement(Route route, float speed) : stepDir(route), course_(std::move(route)) {
+    movementSpeed = speed;
+    rotationSpeed = kAmbientTurnSpeed;
+}
+
+void AmbienceMovement::onStart() {
+    spriteRenderer = addPicture();
+    if (cosmeticRng().range(0, 2) == 1) std::reverse(course_.begin(), course_.end());
+    object().setPosition(course_[0]);
+    object().setRotation(angleOf(course_[1] - course_[0]));
+}
+
+void AmbienceMovement::onUpdate() {
+    if (walk(course_)) object().destroy();
+    turn();
+    const Vec2 here = object().position();
+    spriteRenderer->color.a =
+        clamp01(std::min(distance(here, course_.front()), distance(here, course_.back())) / kFadeDistance);
+}
+
+SpriteRenderer& ConvoyAmbienceMovement::addPicture() {
+    return addWagon(object(), anyTradeWagon());
+}
+
+SpriteRenderer& TrirremeAmbienceMovement::addPicture() {
+    SpriteRenderer& ship = addShip(object(), Ship::Trader);
+    setRowing(ship, Ship::Trader, true);
+    return ship;
+}
+
+ConvoyPrefActions::ConvoyPrefActions(const PathTransformers& road) : stepDir(road) {
+    movementSpeed = kTributeSpeed;
+    rotationSpeed = kTributeTurnSpeed;
+}
+
+void ConvoyPrefActions::LetsMove() {
+    addWagon(object(), anyTradeWagon());
+    canMove = true;
+}
+
+void ConvoyPrefActions::onUpdate() {
+    if (!canMove) return;
+    if (walk(stepDir)) object().destroy();
+    turn();
+}
+
+}  // namespace velmora

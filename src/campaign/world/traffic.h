@@ -1,0 +1,61 @@
+#pragma once
+
+#include "campaign/world/map_data.h"
+#include "campaign/world/traveller.h"
+
+namespace velmora {
+
+class SpriteRenderer;
+
+/// A cart or ship that covers its route once, in a direction of its own choosing, and vanishes.
+class AmbienceMovement : public Traveller {
+public:
+    AmbienceMovement(Route route, float speed);
+
+    const Route stepDir;
+
+protected:
+    virtual SpriteRenderer& addPicture() = 0;
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+
+    /// The route in the order in which it is covered.
+    Route course_;
+    Ref<SpriteRenderer> spriteRenderer;
+};
+
+class ConvoyAmbienceMovement : public AmbienceMovement {
+public:
+    explicit ConvoyAmbienceMovement(Route route) : AmbienceMovement(std::move(route), 0.1f) {}
+
+private:
+    SpriteRenderer& addPicture() override;
+};
+
+class TrirremeAmbienceMovement : public AmbienceMovement {
+public:
+    explicit TrirremeAmbienceMovement(Route route) : AmbienceMovement(std::move(route), 0.11f) {}
+
+private:
+    SpriteRenderer& addPicture() override;
+};
+
+/// A tribute convoy on the last stretch of its way to the army.
+class ConvoyPrefActions : public Traveller {
+public:
+    explicit ConvoyPrefActions(const PathTransformers& road);
+
+    /// Appears and sets out after `w` seconds.
+    void LordCalledMe(float w) { callAfter(w, &ConvoyPrefActions::LetsMove); }
+
+private:
+    void LetsMove();
+    void onUpdate() override;
+
+    PathTransformers stepDir;
+    bool canMove = false;
+};
+
+}  // namespace velmora
