@@ -22,6 +22,8 @@ protected:
     /// Plays the opening sound, puts away the other screens, the quick menu, the options button and the next
     /// settlement's menu, and shows this screen.
     void open();
+    /// The same, but leaves the next settlement's menu as it is.
+    void show();
     /// Plays the closing sound, hides the screen and brings the map's controls back.
     void close();
 

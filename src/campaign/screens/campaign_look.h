@@ -38,6 +38,7 @@ Image& frieze(Frieze which);
 
 /// A round bronze control that lies on the map.
 Button& medallion(const Icon& which, Action action, float size, bool primary = false);
+Box& medallionFace(const Icon& which, float size, bool primary);
 
 /// A unit type's full-strength counter in the player's colour.
 Box& unitCounter(UnitType type, float size);

@@ -54,7 +54,7 @@ private:
     Ref<Box> settlementRow;
     Ref<Image> currentBanner;
     Ref<Label> currentIconName;
-    Ref<Button> button_ArmyInfo, button_Recruitment, button_Regions, button_Logistics, button_Senate;
+    Ref<Button> button_ArmyInfo, button_Recruitment, button_Skills, button_Regions, button_Logistics, button_Senate;
     Ref<Button> button_RegionInfo, button_MiniMap, button_Help;
     Ref<Label> showGold, showSupplies, showEquipment;
     Ref<Label> text_day, text_month, text_year;

@@ -1,0 +1,99 @@
+#include "campaign/screens/convoy_message.h"
+
+#include <fmt/format.h>
+#include "campaign/screens/campaign_ui.h"
+#include "campaign/screens/map_interface.h"
+#include "campaign/screens/notifications.h"
+#include "campaign/world/regions_manager.h"
+#include "platform/record.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Localized kAnd{" and ", " y ", " et ", " e ", " e "};
+
+std::string banditList(const Convoys& convoy) {
+    const auto& regions = convoy.encounteredBandits;
+    return fmt::format("{}", fmt::join(regions, regions.size() > 2 ? ", " : kAnd.str()));
+}
+
+Icon fateIcon(const Convoys& convoy) {
+    const Color color = convoy.content == Convoys::kUntouched ? theme::kGood
+                        : convoy.content > 0                  ? theme::kGold
+                                                              : theme::kBad;
+    return {campaign_icon::kConvoy.address, color};
+}
+
+}  // namespace
+
+void ConvoyMessage::onCreate() {
+    constexpr float kSize = theme::kBodySize;
+    const auto& captions = TextManager::text_convoyMessage;
+    Box& details =
+        well(BIND(delivered, column(BIND(journeyText, label()).centered(), convoyTribute.build("convoyTribute", kSize))),
+             BIND(robbed, column(BIND(banditsText, label()).tint(theme::kBad).centered(),
+                                 convoyLostTribute.build("convoyLostTribute", kSize))),
+             BIND(safeText, label(TextManager::convoyMessage_2[2])).tint(theme::kGood).centered(),
+             BIND(destroyed, column(BIND(destroyedText, label()).tint(theme::kBad).centered(),
+                                    convoyDestroyedTribute.build("convoyDestroyedTribute", kSize))));
+    Box& message = ui.mapInterface->addMessage(
+        Frieze::Convoy, heading(captions[0]),
+        scroll(label(captions[1]).centered(), well(totalTribute.build("totalTribute")), note(captions[2]).centered(),
+               BIND(arrivedConvoys, row()).justify(Align::Center).items(Align::Stretch).gap(8),
+               BIND(detailedConvoyInfo, details)),
+        primaryButton(kContinueCaption, ON(ClickOn_ExitConvoyMessage)));
+    ui.notifications->setPanel(NotificationKind::Convoys, message.named("convoyMessage"));
+}
+
+void ConvoyMessage::announce(Resources tribute) {
+    ui.notifications->CreateLeftScreenButtons(NotificationKind::Convoys);
+    totalTribute.show(tribute);
+    arrivedConvoys->destroyChildren();
+    int index = 0;
+    for (const Convoys& convoy : record<RegionsManager>().convoysArrived) {
+        const Localized& origin = TextManager::regionName[convoy.originRegion];
+        arrivedConvoys->append(tileButton(fateIcon(convoy), origin, ON(ClickOn_Convoy, index)).width(210));
+        ++index;
+    }
+}
+
+void ConvoyMessage::markSlot(int index) {
+    int slot = 0;
+    for (Node* child : arrivedConvoys->activeChildren()) static_cast<Button*>(child)->selected = slot++ == index;
+}
+
+void ConvoyMessage::hideDetails() {
+    detailedConvoyInfo->setActive(false);
+    markSlot(-1);
+}
+
+void ConvoyMessage::ClickOn_Convoy(int index) {
+    play("SelectSmallUI2");
+    markSlot(index);
+    const Convoys& convoy = record<RegionsManager>().convoysArrived[index];
+    const Localized& origin = TextManager::regionName[convoy.originRegion];
+    const bool isSafe = convoy.content == Convoys::kUntouched;
+    const bool isLost = convoy.content <= 0;
+    detailedConvoyInfo->setActive(true);
+    delivered->setActive(!isLost);
+    robbed->setActive(!isLost && !isSafe);
+    safeText->setActive(isSafe);
+    destroyed->setActive(isLost);
+
+    const auto& loss = TextManager::convoyMessage_0;
+    const auto& journey = TextManager::convoyMessage_1;
+    const auto& bandits = TextManager::convoyMessage_2;
+    destroyedText->setText(loss[0] + origin + loss[1] + banditList(convoy) + ".\n\n" + loss[2]);
+    journeyText->setText(journey[0] + origin + journey[1] + std::to_string(convoy.time) + journey[2]);
+    banditsText->setText(bandits[0] + banditList(convoy) + bandits[1]);
+    convoyDestroyedTribute.show(convoy.cargo());
+    convoyTribute.show(convoy.delivered());
+    convoyLostTribute.show(convoy.cargo() - convoy.delivered());
+}
+
+void ConvoyMessage::ClickOn_ExitConvoyMessage() {
+    ui.notifications->close(NotificationKind::Convoys);
+}
+
+}  // namespace velmora

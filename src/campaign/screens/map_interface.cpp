@@ -1,0 +1,160 @@
+#include "campaign/screens/map_interface.h"
+
+#include "campaign/screens/army_screen.h"
+#include "campaign/screens/campaign_ui.h"
+#include "campaign/screens/logistics_screen.h"
+#include "campaign/screens/map_view.h"
+#include "campaign/screens/options_menu.h"
+#include "campaign/screens/recruitment_screen.h"
+#include "campaign/screens/regions_screen.h"
+#include "campaign/screens/senate_screen.h"
+#include "campaign/screens/settlement_screen.h"
+#include "campaign/screens/skills_screen.h"
+#include "campaign/world/army_resources.h"
+#include "campaign/world/campaign_icons_interactions.h"
+#include "platform/renderers.h"
+#include "texts/tables/text_manager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Localized kRecruit{"Recruit", "Reclutar", "Recruter", "Recrutar", "Recluta"};
+constexpr Localized kSkillsCaption{"Skills", "Habilidades", "Compétences", "Habilidades", "Abilità"};
+constexpr Localized kMapCaption{"Map", "Mapa", "Carte", "Mapa", "Mappa"};
+
+constexpr float kMessageWidth = 960;
+constexpr float kFigureSize = 38;
+
+Button& screenButton(const Icon& which, const Localized& caption, Action action) {
+    constexpr float kCaptionSize = 25;
+    return button(std::move(action))
+        .flow(Flow::Column)
+        .gap(2)
+        .padding(4, 10)
+        .height(136)
+        .grow()
+        .with(icon(which, 70).at(anchor::kCenter), label(caption).fontSize(kCaptionSize).singleLine().centered());
+}
+
+Label& figure() {
+    return label().fontSize(kFigureSize).singleLine();
+}
+
+Label& dateStroke() {
+    return label("/").fontSize(kFigureSize).tint(theme::kBronze);
+}
+
+void showAmount(Label& figure, int amount) {
+    figure.setText(std::to_string(amount));
+    figure.color = amount < 0 ? theme::kBad : theme::kText;
+}
+
+}  // namespace
+
+void MapInterface::onCreate() {
+    Box& bar = panel(BIND(UI_DownButtons, buildScreenButtons()), buildTreasury()).padding(18).gap(10);
+    Box& corners = stack(BIND(cornerLayer, stack()),
+                         BIND(UI_Options, medallion(Icon::Menu, ON(ui.options->ClickOn_Options), 132))
+                             .at(anchor::kTopRight));
+    Box& aboveBar = stack(BIND(screenArea, stack())).grow();
+
+    ui.canvas->append(
+        BIND(mapLayer, stack()),
+        safeArea(corners,
+                 column(aboveBar, BIND(UI_QuickMenu, row()).justify(Align::Center).gap(24).hidden(),
+                        BIND(UI_DownScreen, column(BIND(settlementRow, buildSettlementRow()), bar)).gap(6))
+                     .gap(10)),
+        BIND(UI_MessageScreenParent, stack()));
+}
+
+Box& MapInterface::buildSettlementRow() {
+    constexpr float kHeight = 116;
+    Button& plaque = button(ON(ui.settlementScreen->ClickOn_Region))
+                         .height(kHeight - 12)
+                         .minWidth(520)
+                         .gap(22)
+                         .with(BIND(currentBanner, image()).size(54, 72),
+                               BIND(currentIconName, heading()).fontSize(40).singleLine(),
+                               icon(campaign_icon::kSettlement, 56));
+    Button& help = medallion(Icon::Help, ON(ui.options->ClickOn_Help, 0), kHeight);
+    return row(stack().width(kHeight), spacer(), BIND(button_RegionInfo, plaque), spacer(), BIND(button_Help, help));
+}
+
+Box& MapInterface::buildScreenButtons() {
+    using namespace campaign_icon;
+    using Texts = TextManager;
+    return row(BIND(button_ArmyInfo, screenButton(kArmy, Texts::string_AS_Title, ON(ui.army->ClickOn_ArmyStats))),
+               BIND(button_Recruitment, screenButton(kRecruitment, kRecruit, ON(ui.recruitment->ClickOn_Recruitment))),
+               BIND(button_Skills, screenButton(kSkills, kSkillsCaption, ON(ui.skills->ClickOn_ArmySkills))),
+               BIND(button_Regions,
+                    screenButton(kRegions, Texts::text_RegionsListTitle, ON(ui.regions->ClickOn_RegionsList))),
+               BIND(button_Logistics, screenButton(kLogistics, Texts::text_LO_Title, ON(ui.logistics->ClickOn_Logistics))),
+               BIND(button_Senate, screenButton(kSenate, Texts::text_SE_Title, ON(ui.senate->ClickOn_Senate))),
+               BIND(button_MiniMap, screenButton(kMap, kMapCaption, ON(ui.mapView->ClickOn_WarFog))))
+        .gap(4);
+}
+
+Box& MapInterface::buildTreasury() {
+    Box& date = row(icon(Icon::Time).margin(0, 0, 8, 0), BIND(text_day, figure()), dateStroke(),
+                    BIND(text_month, figure()), dateStroke(), BIND(text_year, figure()))
+                    .gap(3)
+                    .grow(1.35f);
+    return well(row(date, stat(Icon::Gold, BIND(showGold, figure())).grow(),
+                    stat(Icon::Supplies, BIND(showSupplies, figure())).grow(),
+                    stat(Icon::Equipment, BIND(showEquipment, figure())).grow())
+                    .gap(6))
+        .padding(22, 12, 8, 12)
+        .named("treasury");
+}
+
+// The bar mirrors the screens' state here, so that no screen can leave it showing the wrong thing.
+void MapInterface::onLateUpdate() {
+    const auto isOpen = [](const BarScreen* screen) { return screen && screen->isOpen(); };
+    const auto mirror = [&](Button& tab, const BarScreen* screen) {
+        tab.selected = isOpen(screen);
+        tab.interactable = screen != nullptr;
+    };
+    mirror(*button_ArmyInfo, ui.army);
+    mirror(*button_Recruitment, ui.recruitment);
+    mirror(*button_Skills, ui.skills);
+    mirror(*button_Regions, ui.regions);
+    mirror(*button_Logistics, ui.logistics);
+    mirror(*button_Senate, ui.senate);
+    button_RegionInfo->selected = ui.settlementScreen->showsCurrentSettlement();
+
+    const bool mapIsClear = std::none_of(screens_.begin(), screens_.end(), isOpen);
+    mapLayer->setActive(mapIsClear);
+    cornerLayer->setActive(mapIsClear);
+    settlementRow->setActive(UI_DownButtons->activeSelf() && (mapIsClear || button_RegionInfo->selected));
+    currentBanner->sprite = currentSettlement().iconFlag->sprite;
+}
+
+Box& MapInterface::addMessage(Box& frame) {
+    Box& message = modal(frame.maxWidth(kMessageWidth).gap(24)).hidden();
+    UI_MessageScreenParent->append(message);
+    return message;
+}
+
+void MapInterface::dismissScreens(const BarScreen* kept) {
+    for (BarScreen* screen : screens_)
+        if (screen != kept && screen->isOpen()) screen->dismiss();
+}
+
+void MapInterface::showResources() {
+    showAmount(*showGold, treasury().gold);
+    showAmount(*showSupplies, treasury().supplies);
+    showAmount(*showEquipment, treasury().equipment);
+}
+
+void MapInterface::showDate() {
+    text_day->setText(std::to_string(treasury().day));
+    text_month->setText(std::to_string(treasury().month));
+    text_year->setText(std::to_string(treasury().year));
+}
+
+void MapInterface::showSettlementName() {
+    currentIconName->setText(currentSettlement().iconName);
+}
+
+}  // namespace velmora
