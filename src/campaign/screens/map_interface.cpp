@@ -136,6 +136,10 @@ Box& MapInterface::addMessage(Box& frame) {
     return message;
 }
 
+void MapInterface::addScreen(BarScreen& screen) {
+    screens_.emplace_back(screen);
+}
+
 void MapInterface::dismissScreens(const BarScreen* kept) {
     for (BarScreen* screen : screens_)
         if (screen != kept && screen->isOpen()) screen->dismiss();

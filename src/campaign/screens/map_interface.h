@@ -35,7 +35,7 @@ public:
     }
     Box& addMessage(Box& frame);
 
-    void addScreen(BarScreen& screen) { screens_.emplace_back(screen); }
+    void addScreen(BarScreen& screen);
     /// Puts away every screen of the bar but `kept`, without a sound.
     void dismissScreens(const BarScreen* kept = nullptr);
 
