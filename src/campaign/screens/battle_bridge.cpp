@@ -7,17 +7,17 @@
 #include "campaign/screens/roster.h"
 #include "campaign/screens/settlement_actions.h"
 #include "campaign/world/army_resources.h"
-#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/camera_script.h"
+#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/enemy_army_markers.h"
 #include "campaign/world/unit_campaign.h"
 #include "platform/log.h"
 #include "platform/record.h"
 #include "platform/renderers.h"
 #include "shell/loader/scene_services.h"
-#include "shell/state/local_campaign_save.h"
 #include "shell/state/army_skills.h"
 #include "shell/state/campaign_statistics.h"
+#include "shell/state/local_campaign_save.h"
 
 namespace velmora {
 

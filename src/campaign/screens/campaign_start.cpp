@@ -1,9 +1,9 @@
 #include "campaign/screens/campaign_start.h"
 
-#include "campaign/screens/campaign_ui.h"
-#include "campaign/screens/map_interface.h"
 #include "campaign/screens/army_screen.h"
 #include "campaign/screens/battle_bridge.h"
+#include "campaign/screens/campaign_ui.h"
+#include "campaign/screens/map_interface.h"
 #include "campaign/screens/map_view.h"
 #include "campaign/screens/next_settlement_marker.h"
 #include "campaign/screens/notifications.h"
@@ -11,8 +11,8 @@
 #include "campaign/screens/reinforcements.h"
 #include "campaign/screens/settlement_actions.h"
 #include "campaign/world/army_resources.h"
-#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/camera_script.h"
+#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/campaign_map.h"
 #include "campaign/world/convoys_ambience.h"
 #include "campaign/world/enemy_army_markers.h"
@@ -21,8 +21,8 @@
 #include "platform/record.h"
 #include "shell/loader/adressables_loader.h"
 #include "shell/saves/persistence_managers.h"
-#include "shell/state/local_campaign_save.h"
 #include "shell/state/assign_scene_to_load.h"
+#include "shell/state/local_campaign_save.h"
 #include "shell/state/scout_manager.h"
 
 namespace velmora {

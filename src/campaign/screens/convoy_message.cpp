@@ -30,13 +30,13 @@ Icon fateIcon(const Convoys& convoy) {
 void ConvoyMessage::onCreate() {
     constexpr float kSize = theme::kBodySize;
     const auto& captions = TextManager::text_convoyMessage;
-    Box& details =
-        well(BIND(delivered, column(BIND(journeyText, label()).centered(), convoyTribute.build("convoyTribute", kSize))),
-             BIND(robbed, column(BIND(banditsText, label()).tint(theme::kBad).centered(),
-                                 convoyLostTribute.build("convoyLostTribute", kSize))),
-             BIND(safeText, label(TextManager::convoyMessage_2[2])).tint(theme::kGood).centered(),
-             BIND(destroyed, column(BIND(destroyedText, label()).tint(theme::kBad).centered(),
-                                    convoyDestroyedTribute.build("convoyDestroyedTribute", kSize))));
+    Box& details = well(
+        BIND(delivered, column(BIND(journeyText, label()).centered(), convoyTribute.build("convoyTribute", kSize))),
+        BIND(robbed, column(BIND(banditsText, label()).tint(theme::kBad).centered(),
+                            convoyLostTribute.build("convoyLostTribute", kSize))),
+        BIND(safeText, label(TextManager::convoyMessage_2[2])).tint(theme::kGood).centered(),
+        BIND(destroyed, column(BIND(destroyedText, label()).tint(theme::kBad).centered(),
+                               convoyDestroyedTribute.build("convoyDestroyedTribute", kSize))));
     Box& message = ui.mapInterface->addMessage(
         Frieze::Convoy, heading(captions[0]),
         scroll(label(captions[1]).centered(), well(totalTribute.build("totalTribute")), note(captions[2]).centered(),

@@ -58,11 +58,11 @@ void FlankingScreen::onCreate() {
     Button& left = sideButton("campaign_ui/flank_left", sideNames[0], ON(ClickOn_ChooseLeftFlank));
     Button& right = sideButton("campaign_ui/flank_right", sideNames[1], ON(ClickOn_ChooseRightFlank));
     BIND(screen_Flanking,
-         ui.mapInterface->addMessage(
-             panel(heading(TextManager::text_Sc_prepEncirclement), meander(), BIND(text_FlankNumber, label()).centered(),
-                   well(scroll(BIND(grid_FlankTroops, grid(kMostUnits)))), BIND(text_FlankSide, label()).centered(),
-                   grid(2, BIND(button_FlankLeft, left), BIND(button_FlankRight, right)),
-                   primaryButton(kContinueCaption, ON(ClickOn_AcceptFlanking)))));
+         ui.mapInterface->addMessage(panel(
+             heading(TextManager::text_Sc_prepEncirclement), meander(), BIND(text_FlankNumber, label()).centered(),
+             well(scroll(BIND(grid_FlankTroops, grid(kMostUnits)))), BIND(text_FlankSide, label()).centered(),
+             grid(2, BIND(button_FlankLeft, left), BIND(button_FlankRight, right)),
+             primaryButton(kContinueCaption, ON(ClickOn_AcceptFlanking)))));
 }
 
 void FlankingScreen::ClickOn_PrepareFlanking() {

@@ -54,29 +54,28 @@ void showAmount(Label& figure, int amount) {
 
 void MapInterface::onCreate() {
     Box& bar = panel(BIND(UI_DownButtons, buildScreenButtons()), buildTreasury()).padding(18).gap(10);
-    Box& corners = stack(BIND(cornerLayer, stack()),
-                         BIND(UI_Options, medallion(Icon::Menu, ON(ui.options->ClickOn_Options), 132))
-                             .at(anchor::kTopRight));
+    Box& corners =
+        stack(BIND(cornerLayer, stack()),
+              BIND(UI_Options, medallion(Icon::Menu, ON(ui.options->ClickOn_Options), 132)).at(anchor::kTopRight));
     Box& aboveBar = stack(BIND(screenArea, stack())).grow();
 
     ui.canvas->append(
         BIND(mapLayer, stack()),
-        safeArea(corners,
-                 column(aboveBar, BIND(UI_QuickMenu, row()).justify(Align::Center).gap(24).hidden(),
-                        BIND(UI_DownScreen, column(BIND(settlementRow, buildSettlementRow()), bar)).gap(6))
-                     .gap(10)),
+        safeArea(corners, column(aboveBar, BIND(UI_QuickMenu, row()).justify(Align::Center).gap(24).hidden(),
+                                 BIND(UI_DownScreen, column(BIND(settlementRow, buildSettlementRow()), bar)).gap(6))
+                              .gap(10)),
         BIND(UI_MessageScreenParent, stack()));
 }
 
 Box& MapInterface::buildSettlementRow() {
     constexpr float kHeight = 116;
-    Button& plaque = button(ON(ui.settlementScreen->ClickOn_Region))
-                         .height(kHeight - 12)
-                         .minWidth(520)
-                         .gap(22)
-                         .with(BIND(currentBanner, image()).size(54, 72),
-                               BIND(currentIconName, heading()).fontSize(40).singleLine(),
-                               icon(campaign_icon::kSettlement, 56));
+    Button& plaque =
+        button(ON(ui.settlementScreen->ClickOn_Region))
+            .height(kHeight - 12)
+            .minWidth(520)
+            .gap(22)
+            .with(BIND(currentBanner, image()).size(54, 72), BIND(currentIconName, heading()).fontSize(40).singleLine(),
+                  icon(campaign_icon::kSettlement, 56));
     Button& help = medallion(Icon::Help, ON(ui.options->ClickOn_Help, 0), kHeight);
     return row(stack().width(kHeight), spacer(), BIND(button_RegionInfo, plaque), spacer(), BIND(button_Help, help));
 }
@@ -89,7 +88,8 @@ Box& MapInterface::buildScreenButtons() {
                BIND(button_Skills, screenButton(kSkills, kSkillsCaption, ON(ui.skills->ClickOn_ArmySkills))),
                BIND(button_Regions,
                     screenButton(kRegions, Texts::text_RegionsListTitle, ON(ui.regions->ClickOn_RegionsList))),
-               BIND(button_Logistics, screenButton(kLogistics, Texts::text_LO_Title, ON(ui.logistics->ClickOn_Logistics))),
+               BIND(button_Logistics,
+                    screenButton(kLogistics, Texts::text_LO_Title, ON(ui.logistics->ClickOn_Logistics))),
                BIND(button_Senate, screenButton(kSenate, Texts::text_SE_Title, ON(ui.senate->ClickOn_Senate))),
                BIND(button_MiniMap, screenButton(kMap, kMapCaption, ON(ui.mapView->ClickOn_WarFog))))
         .gap(4);

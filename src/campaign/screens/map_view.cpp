@@ -34,11 +34,12 @@ void MapView::onCreate() {
     // The compass rose grows and shrinks with the map under it.
     Image& rose = image(Sprite("campaign_ui/compass")).size(150).margin(110).at(anchor::kTopLeft).named("compass");
     rose.add<MiniMapZoom>(rose);
-    regionsButton_ = button(campaign_icon::kRegions, TextManager::text_RegionsListTitle, ON(CLickOn_MinimapShowRegions));
+    regionsButton_ =
+        button(campaign_icon::kRegions, TextManager::text_RegionsListTitle, ON(CLickOn_MinimapShowRegions));
     citiesButton_ = button(campaign_icon::kSettlement, kCities, ON(CLickOn_MinimapShowCities));
-    Box& buttons = panel(grid(3, *regionsButton_, *citiesButton_,
-                              primaryButton(Icon::Back, kReturn, ON(ClickOn_ReturnFromMinimap)))
-                             .gap(8));
+    Box& buttons = panel(
+        grid(3, *regionsButton_, *citiesButton_, primaryButton(Icon::Back, kReturn, ON(ClickOn_ReturnFromMinimap)))
+            .gap(8));
     ui.canvas->append(BIND(warFogButtons, safeArea(rose, buttons.padding(18).at(anchor::kBottomBar))).hidden());
 }
 

@@ -1,14 +1,14 @@
 #include "campaign/screens/next_settlement_marker.h"
 
+#include "campaign/screens/campaign_save.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/map_interface.h"
-#include "campaign/screens/campaign_save.h"
 #include "campaign/screens/map_view.h"
 #include "campaign/screens/pulsing.h"
 #include "campaign/screens/settlement_screen.h"
 #include "campaign/world/army_resources.h"
-#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/camera_script.h"
+#include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/enemy_army_markers.h"
 #include "campaign/world/regions_manager.h"
 #include "campaign/world/unit_campaign.h"
@@ -39,10 +39,10 @@ struct MenuSide {
 const Vec2 kBelow{0, -0.43f}, kBelowLeft{-0.43f, -0.43f}, kLeft{-0.7f, 0}, kAboveLeft{-0.43f, 0.43f};
 const Vec2 kAbove{0, 0.43f}, kAboveRight{0.43f, 0.43f}, kRight{0.7f, 0}, kBelowRight{0.43f, -0.43f};
 const MenuSide kMenuSides[] = {
-    {5, kBelow},      {7, kBelowLeft},   {10, kLeft},       {12, kBelow},      {15, kBelowLeft},  {18, kBelow},
-    {20, kLeft},      {22, kBelowLeft},  {25, kLeft},       {26, kAboveLeft},  {27, kAboveRight}, {32, kLeft},
-    {33, kAboveLeft}, {34, kAboveRight}, {35, kAbove},      {36, kLeft},       {38, kAboveLeft},  {39, kLeft},
-    {42, kAboveLeft}, {43, kAboveRight}, {46, kLeft},       {49, kAboveRight}, {51, kBelowRight}, {54, kRight}};
+    {5, kBelow},      {7, kBelowLeft},   {10, kLeft},  {12, kBelow},      {15, kBelowLeft},  {18, kBelow},
+    {20, kLeft},      {22, kBelowLeft},  {25, kLeft},  {26, kAboveLeft},  {27, kAboveRight}, {32, kLeft},
+    {33, kAboveLeft}, {34, kAboveRight}, {35, kAbove}, {36, kLeft},       {38, kAboveLeft},  {39, kLeft},
+    {42, kAboveLeft}, {43, kAboveRight}, {46, kLeft},  {49, kAboveRight}, {51, kBelowRight}, {54, kRight}};
 /// Canvas units for each unit of those offsets.
 constexpr float kMenuReach = 470;
 
@@ -73,18 +73,22 @@ void NextSettlementMarker::onCreate() {
                   .with(halo, BIND(image_nextSett0, arrow), BIND(image_nextSett1, ring).hidden());
 
     const auto order = [](Button& face, const Icon& which, const Localized& caption) -> Button& {
-        return face.flow(Flow::Column).gap(0).padding(6, 8).size(172, 128).with(
-            icon(which, 64).at(anchor::kCenter), label(caption).fontSize(theme::kSmallSize).singleLine().centered());
+        return face.flow(Flow::Column)
+            .gap(0)
+            .padding(6, 8)
+            .size(172, 128)
+            .with(icon(which, 64).at(anchor::kCenter),
+                  label(caption).fontSize(theme::kSmallSize).singleLine().centered());
     };
-    Box& menu =
-        panel(BIND(nextIconName, label()).tint(theme::kGold).singleLine().centered(),
-              row(order(button(ON(ui.settlementScreen->ClickOn_NextSettlementScout)), campaign_icon::kScout, kScoutCaption),
-                  order(primaryButton(ON(ClickOn_NextSettlementMove)), campaign_icon::kMarch, kMoveCaption))
-                  .gap(6)
-                  .justify(Align::Center))
-            .padding(18, 14, 18, 18)
-            .gap(2)
-            .at(anchor::kCenter);
+    Box& menu = panel(BIND(nextIconName, label()).tint(theme::kGold).singleLine().centered(),
+                      row(order(button(ON(ui.settlementScreen->ClickOn_NextSettlementScout)), campaign_icon::kScout,
+                                kScoutCaption),
+                          order(primaryButton(ON(ClickOn_NextSettlementMove)), campaign_icon::kMarch, kMoveCaption))
+                          .gap(6)
+                          .justify(Align::Center))
+                    .padding(18, 14, 18, 18)
+                    .gap(2)
+                    .at(anchor::kCenter);
     ui.mapInterface->mapLayer->append(BIND(nextIcon, stack(*marker_, BIND(nextIconButtons, menu).hidden())).hidden());
 
     BIND(UI_WS_overCapacity,

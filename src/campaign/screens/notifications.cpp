@@ -16,13 +16,9 @@ namespace {
 
 constexpr float kButtonSize = 140;
 constexpr Icon kStoryIcon{"icons/scroll-unfurled", theme::kParchment};
-constexpr EnumArray<NotificationKind, Icon> LS_IconsSprites{campaign_icon::kConvoy,
-                                                            Icon{"icons/hooded-figure"},
-                                                            kStoryIcon,
-                                                            Icon{"icons/dice-six-faces-five"},
-                                                            Icon{"icons/uprising"},
-                                                            campaign_icon::kSkills,
-                                                            kStoryIcon};
+constexpr EnumArray<NotificationKind, Icon> LS_IconsSprites{
+    campaign_icon::kConvoy, Icon{"icons/hooded-figure"}, kStoryIcon, Icon{"icons/dice-six-faces-five"},
+    Icon{"icons/uprising"}, campaign_icon::kSkills,      kStoryIcon};
 
 bool isWarning(NotificationKind kind) {
     return kind == NotificationKind::Desertion || kind == NotificationKind::RegionsIssues;
@@ -45,32 +41,32 @@ void Notifications::onCreate() {
     const auto way = [](Action close) -> Button& { return primaryButton(kContinueCaption, std::move(close)); };
     frame.cornerLayer->append(BIND(UI_LeftScreen, column()).gap(0).at(anchor::kTopLeft));
 
-    setPanel(Kind::Desertion, frame
-                                  .addMessage(Frieze::Desertion, heading(TextManager::text_Desertion_Title),
-                                              BIND(text_Desertion_Message, label()).centered(),
-                                              way(ON(ClickOn_ExitDesertion)))
-                                  .named("UI_WS_Desertion"));
+    setPanel(Kind::Desertion,
+             frame
+                 .addMessage(Frieze::Desertion, heading(TextManager::text_Desertion_Title),
+                             BIND(text_Desertion_Message, label()).centered(), way(ON(ClickOn_ExitDesertion)))
+                 .named("UI_WS_Desertion"));
     setPanel(Kind::Story, frame
                               .addMessage(Frieze::March, BIND(storyPlace, heading()),
                                           parchment(scroll(BIND(eventMessageText, ink()).fontSize(40))),
                                           way(ON(ClickOn_ExitEventMessage)))
                               .named("UI_EventMessage"));
-    setPanel(Kind::RegionsIssues, frame
-                                      .addMessage(Frieze::Unrest, heading(TextManager::text_RegionsListTitle),
-                                                  scroll(BIND(text_RegionsIssues, label()).centered()),
-                                                  way(ON(ClickOn_ExitRegionsWS)))
-                                      .named("UI_WS_RegionsIssues"));
-    setPanel(Kind::SkillPoints, frame
-                                    .addMessage(Frieze::Drill, heading(TextManager::text_aSkills_Title),
-                                                label(TextManager::text_WS_skillPoints).centered(),
-                                                way(ON(ClickOn_ExitSkillsWS)))
-                                    .named("UI_WS_AvailableSkillPoints"));
-    setPanel(Kind::NewEquipment, frame
-                                     .addMessage(Frieze::Drill, heading(TextManager::text_SE_AskEquipment),
-                                                 well(BIND(image_NewEquip, image()).size(160)).at(anchor::kCenter),
-                                                 BIND(text_NewEquip, label()).centered(),
-                                                 way(ON(ClickOn_ExitNewEquipMessage)))
-                                     .named("UI_WS_AvailableNewEquip"));
+    setPanel(Kind::RegionsIssues,
+             frame
+                 .addMessage(Frieze::Unrest, heading(TextManager::text_RegionsListTitle),
+                             scroll(BIND(text_RegionsIssues, label()).centered()), way(ON(ClickOn_ExitRegionsWS)))
+                 .named("UI_WS_RegionsIssues"));
+    setPanel(Kind::SkillPoints,
+             frame
+                 .addMessage(Frieze::Drill, heading(TextManager::text_aSkills_Title),
+                             label(TextManager::text_WS_skillPoints).centered(), way(ON(ClickOn_ExitSkillsWS)))
+                 .named("UI_WS_AvailableSkillPoints"));
+    setPanel(Kind::NewEquipment,
+             frame
+                 .addMessage(Frieze::Drill, heading(TextManager::text_SE_AskEquipment),
+                             well(BIND(image_NewEquip, image()).size(160)).at(anchor::kCenter),
+                             BIND(text_NewEquip, label()).centered(), way(ON(ClickOn_ExitNewEquipMessage)))
+                 .named("UI_WS_AvailableNewEquip"));
 }
 
 void Notifications::CreateLeftScreenButtons(NotificationKind kind) {

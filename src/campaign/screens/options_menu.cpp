@@ -1,9 +1,9 @@
 #include "campaign/screens/options_menu.h"
 
 #include "battle/units/units_list_battle.h"
+#include "campaign/screens/campaign_save.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/map_interface.h"
-#include "campaign/screens/campaign_save.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -18,12 +18,13 @@
 namespace velmora {
 
 void OptionsMenu::onCreate() {
-    Box& menu = panel(frieze(Frieze::March).height(180),
-                      primaryButton(Icon::Forward, TextManager::text_OP_Resume, ON(ClickOn_O_Resume)),
-                      button(Icon{"icons/scroll-quill", theme::kGold}, TextManager::text_OP_Save, ON(ClickOn_SaveGame)),
-                      button(Icon{Icon::Settings.address, theme::kGold}, TextManager::text_OP_Settings, ON(ClickOn_Settings)),
-                      button(Icon{Icon::Laurel.address, theme::kGold}, TextManager::text_OP_MainMenu, ON(ClickOn_O_MainMenu)),
-                      button(Icon{"icons/exit-door", theme::kGold}, TextManager::text_OP_ExitGame, ON(ClickOn_O_Exit)));
+    Box& menu =
+        panel(frieze(Frieze::March).height(180),
+              primaryButton(Icon::Forward, TextManager::text_OP_Resume, ON(ClickOn_O_Resume)),
+              button(Icon{"icons/scroll-quill", theme::kGold}, TextManager::text_OP_Save, ON(ClickOn_SaveGame)),
+              button(Icon{Icon::Settings.address, theme::kGold}, TextManager::text_OP_Settings, ON(ClickOn_Settings)),
+              button(Icon{Icon::Laurel.address, theme::kGold}, TextManager::text_OP_MainMenu, ON(ClickOn_O_MainMenu)),
+              button(Icon{"icons/exit-door", theme::kGold}, TextManager::text_OP_ExitGame, ON(ClickOn_O_Exit)));
     ui.canvas->append(BIND(UI_OptionsScreen, modal(menu.width(730))).hidden());
 
     const auto accepted = [this] {

@@ -1,10 +1,10 @@
 #include "campaign/screens/settlement_actions.h"
 
 #include <fmt/format.h>
-#include "campaign/screens/campaign_ui.h"
-#include "campaign/screens/map_interface.h"
 #include "campaign/screens/battle_bridge.h"
 #include "campaign/screens/campaign_start.h"
+#include "campaign/screens/campaign_ui.h"
+#include "campaign/screens/map_interface.h"
 #include "campaign/screens/notifications.h"
 #include "campaign/screens/random_events.h"
 #include "campaign/screens/reinforcements.h"
@@ -53,7 +53,8 @@ int prisonersReward(PrisonersFate fate, int prisoners) {
 void SettlementActions::onCreate() {
     MapInterface& frame = *ui.mapInterface;
     Button& raid = button(Icon{"icons/torch", theme::kGold}, TextManager::text_QM_Raid, ON(ClickOn_RaidRegion));
-    Button& capture = primaryButton(Icon{"icons/flying-flag"}, TextManager::text_QM_Capture, ON(ClickOn_CaptureRegion_QM));
+    Button& capture =
+        primaryButton(Icon{"icons/flying-flag"}, TextManager::text_QM_Capture, ON(ClickOn_CaptureRegion_QM));
     frame.UI_QuickMenu->append(BIND(Button_QM_RaidRegion, raid).size(380, 132),
                                BIND(Button_QM_CaptureRegion, capture).size(380, 132));
 
@@ -62,13 +63,14 @@ void SettlementActions::onCreate() {
     announcement.setTextSource([] {
         const std::string text = TextManager::text_REG_CaptureWarning;
         const std::size_t lineEnd = text.find('\n');
-        return fmt::format("<size=64><color=#e0b85c>{}</color></size>{}", text.substr(0, lineEnd), text.substr(lineEnd));
+        return fmt::format("<size=64><color=#e0b85c>{}</color></size>{}", text.substr(0, lineEnd),
+                           text.substr(lineEnd));
     });
     BIND(UI_CaptureRegionInfo,
-         frame.addMessage(Frieze::Victory, announcement, well(text_capturedResources.build("text_capturedResources")),
-                          BIND(UI_PrisonersParent, buildPrisoners()),
-                          BIND(button_AcceptCapturedSettScreen,
-                               primaryButton(kContinueCaption, ON(ClickOn_AcceptCapturedRegion)))));
+         frame.addMessage(
+             Frieze::Victory, announcement, well(text_capturedResources.build("text_capturedResources")),
+             BIND(UI_PrisonersParent, buildPrisoners()),
+             BIND(button_AcceptCapturedSettScreen, primaryButton(kContinueCaption, ON(ClickOn_AcceptCapturedRegion)))));
 
     BIND(UI_RaidResults, frame.addMessage(Frieze::Raid, heading(TextManager::text_RAID_Title), well(raidLoot.build("")),
                                           primaryButton(kContinueCaption, ON(ClickOn_RaidResultsAccept))));

@@ -1,8 +1,8 @@
 #include "campaign/screens/settlement_screen.h"
 
 #include "campaign/screens/campaign_ui.h"
-#include "campaign/screens/map_interface.h"
 #include "campaign/screens/flanking_screen.h"
+#include "campaign/screens/map_interface.h"
 #include "campaign/screens/next_settlement_marker.h"
 #include "campaign/screens/random_events.h"
 #include "campaign/screens/scouting.h"
@@ -34,14 +34,14 @@ Box& fact(const Localized& caption, Node& value) {
 }  // namespace
 
 void SettlementScreen::onCreate() {
-    Box& facts = row(fact(TextManager::text_REG_Owner, BIND(Re_OwnerName, label()).singleLine()).grow(1.2f),
-                     fact(TextManager::text_REG_Compliance,
-                          stat(campaign_icon::kCompliance, BIND(Re_ComplianceNumber, label())))
-                         .grow(0.7f),
-                     fact(TextManager::text_REG_Supplies, row(stat(Icon::Gold, BIND(Re_GoldNumber, label())),
-                                                              stat(Icon::Supplies, BIND(Re_SuppliesNumber, label())))));
-    Button& scout = primaryButton(Icon{campaign_icon::kScout.address}, TextManager::text_Sc_sendScouts,
-                                  ON(ClickOn_SendScouts));
+    Box& facts =
+        row(fact(TextManager::text_REG_Owner, BIND(Re_OwnerName, label()).singleLine()).grow(1.2f),
+            fact(TextManager::text_REG_Compliance, stat(campaign_icon::kCompliance, BIND(Re_ComplianceNumber, label())))
+                .grow(0.7f),
+            fact(TextManager::text_REG_Supplies, row(stat(Icon::Gold, BIND(Re_GoldNumber, label())),
+                                                     stat(Icon::Supplies, BIND(Re_SuppliesNumber, label())))));
+    Button& scout =
+        primaryButton(Icon{campaign_icon::kScout.address}, TextManager::text_Sc_sendScouts, ON(ClickOn_SendScouts));
     Button& flank = primaryButton(Icon{"icons/encirclement"}, TextManager::text_Sc_prepEncirclement,
                                   ON(ui.flanking->ClickOn_PrepareFlanking));
     BIND(UI_Region, buildFrame(heading(TextManager::text_REG_Title), ON(ClickOn_ReturnFromRegion)))
