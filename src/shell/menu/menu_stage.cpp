@@ -1,0 +1,110 @@
+#include "shell/menu/menu_stage.h"
+
+#include "platform/record.h"
+#include "shell/loader/backdrop.h"
+#include "shell/state/local_campaign_save.h"
+#include "texts/tables/text_manager_main_menu.h"
+
+namespace velmora {
+namespace {
+
+using Texts = TextManagerMainMenu;
+
+constexpr float kDepartureTime = 3;
+constexpr float kPageFadeTime = 0.15f;
+constexpr float kButtonHeight = 132;
+constexpr float kButtonColumnWidth = 820;
+constexpr float kTallestPage = 1900;
+
+Button& widen(Button& button, const Icon& which, const Caption& caption) {
+    constexpr float kPictogram = 72;
+    // The margin balances the pictogram, so that the caption stands in the middle.
+    Label& text = buttonLabel(caption).fontSize(44).centered().grow().margin(0, 0, kPictogram + kDefaultGap, 0);
+    return button.with(icon(which, kPictogram).tint(theme::kGold), text).height(kButtonHeight);
+}
+
+}  // namespace
+
+MenuStage::MenuStage(SceneServices sceneServices, Canvas& menuCanvas, Backdrop& backdrop)
+    : services(std::move(sceneServices)), canvas(menuCanvas), MM_Background(backdrop) {
+    Label& subtitle = heading(Texts::text_Subtitle).tint(theme::kText).outlined(kBlack.withAlpha(0.55f));
+    canvas->append(
+        BIND(title_,
+             stack(image(Sprite("parade/veil"))
+                       .fit(Image::Fit::Stretch)
+                       .tint(kBlack.withAlpha(0.42f))
+                       .height(760)
+                       .at(anchor::kTopBar),
+                   safeArea(column(image(Sprite("parade/title")).height(380), subtitle).gap(0).at(anchor::kTopBar)))));
+}
+
+Box& MenuStage::addPage(Box& page) {
+    canvas->append(page.hidden());
+    return page;
+}
+
+Box& MenuStage::addButtonPage(Box& buttons) {
+    Box& page = addPage(safeArea(buttons.gap(20).width(kButtonColumnWidth).margin(0, 0, 0, 36).at(anchor::kBottom)));
+    pagesUnderTitle_.emplace_back(page);
+    return page;
+}
+
+Box& MenuStage::addTallPage(Box& panel) {
+    return addPage(stack(safeArea(panel.maxHeight(kTallestPage))).background(theme::kScrim));
+}
+
+void MenuStage::open(Node* page, std::string_view sound) {
+    play(sound);
+    if (openPage_) openPage_->setActive(false);
+    openPage_ = page;
+    title_->setActive(!page ||
+                      std::find(pagesUnderTitle_.begin(), pagesUnderTitle_.end(), page) != pagesUnderTitle_.end());
+    if (!page) return;
+    page->setActive(true);
+    startRoutine(
+        animate(kPageFadeTime, [fading = openPage_](float share) { fading->alpha = lerpClamped(0.4f, 1.0f, share); }));
+}
+
+void MenuStage::setOut(SceneIndex scene) {
+    open(nullptr, "StartCampaign");
+    services.audioManager->StopAudioWithFade(kMenuMusic);
+    // Whatever an earlier game left in the hand-over must not join the new one.
+    auto& game = record<LocalCampaignSave>();
+    game.LCS_list_PlayerArmy.clear();
+    game.LCS_list_EnemyArmy.clear();
+    record<AssignSceneToLoad>().sceneToLoad = scene;
+    callAfter(kDepartureTime, openLoader);
+    startRoutine(animate(kDepartureTime, [this](float share) { title_->alpha = clamp01(2 - 2.5f * share); }));
+}
+
+void MenuStage::setOut(SceneIndex scene, int backdropStage) {
+    setOut(scene);
+    MM_Background->setOut(backdropStage, kDepartureTime);
+}
+
+Button& menuButton(const Icon& icon, const Caption& caption, Action action) {
+    return widen(button(std::move(action)), icon, caption);
+}
+
+Button& mainMenuButton(const Icon& icon, const Caption& caption, Action action) {
+    return widen(primaryButton(std::move(action)), icon, caption);
+}
+
+Button& returnButton(const Caption& caption, Action action) {
+    return button(Icon::Back, caption, std::move(action)).minWidth(380).at(anchor::kCenter);
+}
+
+Box& difficultyPanel(Label& name, const std::function<Action(Difficulty)>& choose, Action back) {
+    constexpr EnumArray<Difficulty, const char*> kEmblems{"icons/round-shield", "icons/spartan-helmet",
+                                                          "icons/centurion-helmet", "icons/laurel-crown"};
+    Box& choices = grid(2);
+    for (Difficulty difficulty : kEmblems.codes()) {
+        choices.append(
+            button(Icon{kEmblems[difficulty], theme::kGold}, Texts::difficultyNames[difficulty], choose(difficulty))
+                .height(kButtonHeight));
+    }
+    Label& explanation = label(Texts::text_DifficultiesInfo).tint(theme::kMuted).named("text_DifficultiesInfo");
+    return safeArea(panel(header(name, std::move(back)), scroll(explanation), choices).at(anchor::kBottomBar));
+}
+
+}  // namespace velmora

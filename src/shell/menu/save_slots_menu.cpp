@@ -1,0 +1,65 @@
+#include "shell/menu/save_slots_menu.h"
+
+#include <fmt/format.h>
+
+#include "texts/tables/text_manager.h"
+#include "texts/tables/text_manager_main_menu.h"
+
+namespace velmora {
+namespace {
+
+using Texts = TextManagerMainMenu;
+
+constexpr Localized kNoSaves{"No campaign has been saved yet.", "Aún no hay ninguna campaña guardada.",
+                             "Aucune campagne n’a encore été sauvegardée.", "Nenhuma campanha foi salva ainda.",
+                             "Nessuna campagna è stata ancora salvata."};
+
+}  // namespace
+
+SaveSlot::SaveSlot(Node& list, std::string id, const Icon& emblem, const Localized& name, Action load)
+    : profileId(std::move(id)) {
+    Box& details = row(stat(Icon::Time, BIND(date_, label())), stat(Icon::Soldiers, BIND(units_, label())),
+                       stat(Icon::Gold, BIND(gold_, label())));
+    Box& summary = row(icon(emblem, 72), label(name).bold().grow(),
+                       BIND(whereabouts_, label().tint(theme::kGold).textAlign(Align::End)));
+    list.append(BIND(button_, card(std::move(load))
+                                  .padding(32, 24)
+                                  .items(Align::Stretch)
+                                  .with(summary, divider(), details.justify(Align::Stretch))));
+}
+
+void SaveSlot::SetData(const GameData* data) {
+    button_->setActive(data != nullptr);
+    if (!data) return;
+    whereabouts_->setText(data->isTutorial
+                              ? Texts::text_Tutorial.str()
+                              : fmt::format("{}\n{}/{}", TextManager::regionName[toInt(data->currentRegion)].str(),
+                                            data->playerIconPosition, kLastSettlement));
+    date_->setText(fmt::format("{}/{}/{}", data->day, data->month, data->year));
+    units_->setText(std::to_string(data->ArmyHealthList.size()));
+    gold_->setText(std::to_string(data->gold));
+}
+
+SaveSlotsMenu::SaveSlotsMenu(MenuStage& stage, const std::function<Action(std::string)>& load, Action back)
+    : stage_(stage) {
+    Box& list = column(BIND(noSaves_, panel(label(kNoSaves).centered())));
+    saveSlots.emplace_back(list, kManualSaveProfile, Icon{"icons/quill-ink", theme::kGold}, Texts::text_manualSave,
+                           load(kManualSaveProfile));
+    saveSlots.emplace_back(list, kAutosaveProfile, Icon{"icons/hourglass", theme::kGold}, Texts::text_autoSave,
+                           load(kAutosaveProfile));
+    BIND(UI_SaveSlotsMenu, stage.addButtonPage(list.with(returnButton(Texts::text_return, std::move(back)))));
+}
+
+void SaveSlotsMenu::ActivateMenu() {
+    const std::map<std::string, GameData> profiles = stage_.services.saves->GetAllProfilesGameData();
+    bool hasSave = false;
+    for (SaveSlot& slot : saveSlots) {
+        const auto found = profiles.find(slot.GetProfileId());
+        slot.SetData(found == profiles.end() ? nullptr : &found->second);
+        hasSave |= found != profiles.end();
+    }
+    noSaves_->setActive(!hasSave);
+    stage_.open(UI_SaveSlotsMenu, kForwardSound);
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/menu/menu_stage.h"
+
+namespace velmora {
+
+/// One entry of the load screen: a button that says where its campaign stands.
+class SaveSlot {
+public:
+    SaveSlot(Node& list, std::string profileId, const Icon& emblem, const Localized& name, Action load);
+
+    const std::string& GetProfileId() const { return profileId; }
+    /// Shows the slot if its profile could be read.
+    void SetData(const GameData* data);
+
+private:
+    std::string profileId;
+    Ref<Button> button_;
+    Ref<Label> whereabouts_, date_, gold_, units_;
+};
+
+/// The load screen.
+class SaveSlotsMenu {
+public:
+    SaveSlotsMenu(MenuStage& stage, const std::function<Action(std::string)>& load, Action back);
+
+    /// Looks for the saves and opens the screen.
+    void ActivateMenu();
+
+private:
+    MenuStage& stage_;
+    Ref<Node> UI_SaveSlotsMenu;
+    Ref<Node> noSaves_;
+    std::vector<SaveSlot> saveSlots;
+};
+
+}  // namespace velmora
