@@ -1,0 +1,114 @@
+#include "battle/scene/battle_options.h"
+
+#include "battle/scene/battle_and_deploy.h"
+#include "battle/scene/battle_look.h"
+#include "battle/scene/battle_set_up.h"
+#include "platform/device.h"
+#include "platform/renderers.h"
+#include "shell/saves/game_language.h"
+#include "texts/tables/text_manager_battle.h"
+
+namespace velmora {
+namespace {
+
+using Texts = TextManagerBattle;
+
+constexpr Localized kTitle{"Paused", "En pausa", "En pause", "Em pausa", "In pausa"};
+constexpr float kCornerButtonSize = 104;
+constexpr int kHelpContents = 0;
+constexpr Color kTreesSeenThrough{0, 0, 0, 0.35f};
+constexpr Color kStrokeColor{0.657f, 1, 0, 1};
+
+}  // namespace
+
+BattleOptions::BattleOptions(BattleAndDeploy& battle, Node& canvas) : BattleDuty(battle), canvas_(canvas) {}
+
+void BattleOptions::onCreate() {
+    treesButton_ = roundButton({"command/tree", kWhite}, ON(ClickOn_ShowHideTrees), kCornerButtonSize);
+    treesStroke_ = image(Sprite("command/tree_struck")).size(64).tint(kStrokeColor).at(anchor::kCenter).hidden();
+    Box& corner = row(stack(*treesButton_, *treesStroke_),
+                      roundButton(Icon::Help, ON(ClickOn_Help, kHelpContents), kCornerButtonSize),
+                      roundButton(Icon::Menu, ON(ClickOn_Options), kCornerButtonSize));
+
+    const auto entry = [](Button& plain) -> Button& { return plain.height(theme::kControlSize); };
+    canvas_->append(
+        BIND(UI_Options, safeArea(corner.gap(kTileGap).at(anchor::kTopRight))),
+        BIND(UI_OptionsScreen,
+             dialog(kTitle, ON(ClickOn_Options), entry(primaryButton(Texts::text_OP_Resume, ON(ClickOn_O_Resume))),
+                    entry(button(Texts::text_OP_Settings, ON(ClickOn_Settings))),
+                    entry(button(Texts::text_OP_MainMenu, ON(battle_.ClickOn_O_MainMenu))),
+                    entry(button(Texts::text_OP_ExitGame, ON(ClickOn_O_Exit))))
+                 .hidden()));
+
+    const auto click = [this] { play("SelectSmallUI"); };
+    const auto save = [this] {
+        applySettings();
+        LanguagePersistenceManager::instance()->SaveGameLanguage();
+    };
+    settings_ = object().add<SettingsPanel>(*canvas_, SettingsPanel::Hooks{click, save, [] {}});
+}
+
+void BattleOptions::ClickOn_Options() {
+    if (UI_OptionsScreen->activeSelf()) {
+        ClickOn_O_Resume();
+        return;
+    }
+    play("SelectSmallUI2");
+    UI_OptionsScreen->setActive(true);
+    setTimeScale(0);
+}
+
+void BattleOptions::ClickOn_O_Resume() {
+    play("SelectSmallUI");
+    UI_OptionsScreen->setActive(false);
+    setTimeScale(1);
+    if (settings_->isOpen()) settings_->ClickOn_SettingsReject();
+}
+
+void BattleOptions::ClickOn_O_Exit() {
+    quitApplication();
+}
+
+void BattleOptions::ClickOn_Settings() {
+    play("SelectSmallUI");
+    settings_->open();
+}
+
+void BattleOptions::ClickOn_Help(int i) {
+    battle_.adressablesLoader->LoadEncyclopedia(object(), i);
+    setTimeScale(0);
+}
+
+void BattleOptions::ClickOn_ShowHideTrees() {
+    SpriteRenderer* treesSprRender = battle_.setUp->battleMapTrees;
+    if (!treesSprRender) return;
+    isHideTrees = !isHideTrees;
+    treesSprRender->color = isHideTrees ? kTreesSeenThrough : kWhite;
+    pictureOf(*treesButton_).color = kWhite.withAlpha(isHideTrees ? 0.56f : 1);
+    treesStroke_->setActive(isHideTrees);
+}
+
+void BattleOptions::LoadLanguage(const GameLanguage& language) {
+    settings_->old_Language = language.choosenLanguage;
+    settings_->old_MainVolume = language.choosenMainVolume;
+    settings_->old_MusicVolume = language.choosenMusicVolume;
+    settings_->old_SoundsVolume = language.choosenSoundsVolume;
+    applySettings();
+}
+
+void BattleOptions::SaveLanguage(GameLanguage& language) {
+    language.choosenLanguage = settings_->old_Language;
+    language.choosenMainVolume = settings_->old_MainVolume;
+    language.choosenMusicVolume = settings_->old_MusicVolume;
+    language.choosenSoundsVolume = settings_->old_SoundsVolume;
+}
+
+void BattleOptions::applySettings() {
+    setListenerVolume(settings_->old_MainVolume);
+    battle_.audioManager->SetMusicVolume(settings_->old_MusicVolume);
+    battle_.audioManager->SetSoundsVolume(settings_->old_SoundsVolume);
+    game_.currentLanguage = settings_->old_Language;
+    Texts::SetLanguage(toInt(settings_->old_Language));
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#include "battle/scene/messenger_actions.h"
+
+#include "battle/maps/battle_layers.h"
+#include "battle/scene/battle_and_deploy.h"
+#include "battle/scene/unit_info_panel.h"
+#include "platform/renderers.h"
+#include "shell/state/army_skills.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kEarshot = 0.6f;
+constexpr Vec2 kFigureSize{0.46f, 0.46f};
+
+}  // namespace
+
+void MessengerActions::send(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination) {
+    createObject("Messenger", record<UnitsListBattle>().HQscript->position())
+        .add<MessengerActions>(battle, target, order, destination);
+}
+
+MessengerActions::MessengerActions(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order,
+                                   Vec2 destination)
+    : BattleDuty(battle),
+      targetScript(target),
+      HQscript(registry_.HQscript),
+      messageToDeliver(order),
+      moveToOrderPos(destination),
+      moveSpeed(record<ArmySkills>().armySkillsModifiers[ArmySkill::SwiftMounts]) {}
+
+void MessengerActions::onCreate() {
+    addSprite(object(), "disc", Sprite("command/rider_disc"), kFigureSize, BattleOrder::Messenger).color =
+        colorOfSide(kPlayerTeam);
+    addSprite(object(), "rider", Sprite("command/rider"), kFigureSize, BattleOrder::Messenger + 1);
+}
+
+bool MessengerActions::rideTo(Vec2 targetPos) {
+    Object& figure = object();
+    figure.setLocalScale({targetPos.x < figure.position().x ? -1 : 1, 1});
+    figure.setPosition(moveTowards(figure.position(), targetPos, moveSpeed * deltaTime()));
+    return distance(figure.position(), targetPos) < kEarshot;
+}
+
+Routine MessengerActions::GoingToUnit() {
+    for (bool delivered = false; !delivered && targetScript && !targetScript->isRouting();) {
+        delivered = rideTo(targetScript->position());
+        if (delivered) targetScript->ReceiveMessage(messageToDeliver, moveToOrderPos);
+        co_await nextFrame();
+    }
+    co_await GoingToHQ();
+}
+
+Routine MessengerActions::GoingToHQ() {
+    for (bool home = false; !home && HQscript;) {
+        if (HQscript->isRouting()) {
+            object().destroy();
+            co_return;
+        }
+        home = rideTo(HQscript->position());
+        co_await nextFrame();
+    }
+    battle_.unitInfo->orders->takeMessengerBack();
+    object().destroy();
+}
+
+}  // namespace velmora

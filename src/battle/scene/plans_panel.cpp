@@ -1,0 +1,180 @@
+#include "battle/scene/plans_panel.h"
+
+#include <fmt/format.h>
+
+#include "battle/scene/battle_and_deploy.h"
+#include "battle/scene/deploy_grid_manager.h"
+#include "texts/tables/text_manager_battle.h"
+
+namespace velmora {
+namespace {
+
+using Texts = TextManagerBattle;
+
+constexpr std::array kCombatFields{&UnitOrders::combatModeI, &UnitOrders::combatModeII, &UnitOrders::combatModeIII};
+constexpr std::array kMoveFields{&UnitOrders::moveModeI, &UnitOrders::moveModeII, &UnitOrders::moveModeIII};
+constexpr std::array kManoeuvreFields{&UnitOrders::MMMI, &UnitOrders::MMMII, &UnitOrders::MMMIII};
+
+/// The figures and the lists of choices take turns in one place, so that the panel keeps its size.
+constexpr float kFiguresHeight = 184;
+
+std::string wholeNumber(float value) {
+    return std::to_string(roundHalfEven(value));
+}
+
+Button& pickerButton(Action action) {
+    return button(std::move(action)).padding(0).height(112).with(image().size(76));
+}
+
+/// Shows the order that all the units have in a plan, and nothing where they differ.
+template <class Order, class Looks>
+void showShared(Button& picker, const UnitList& units, Order UnitOrders::*field, const Looks& looks) {
+    const Order first = *units.front().*field;
+    const bool shared =
+        std::all_of(units.begin(), units.end(), [&](const auto& unit) { return *unit.*field == first; });
+    pictureOf(picker).sprite = shared ? looks[first].sprite() : Sprite();
+}
+
+}  // namespace
+
+PlansPanel::PlansPanel(BattleAndDeploy& battle) : BattleDuty(battle) {
+    BIND(unitsOrders, fieldPanel(buildChoices().with(BIND(figures_, buildFigures())).minHeight(kFiguresHeight),
+                                 BIND(UI_Phases, buildPlans()))
+                          .at(anchor::kBottomBar)
+                          .hidden());
+}
+
+Box& PlansPanel::buildFigures() {
+    Box& names = column(BIND(BD_Orders_UnitName, label().fontSize(40).bold().tint(theme::kGold).singleLine()),
+                        BIND(BD_Orders_UnitUniqueName, note().italic().singleLine()));
+    Box& terrain = column(row(icon(battle_icon::kForest, 36),
+                              BIND(text_deploy_hardTerrainX[0], figureLabel().named("text_deploy_hardTerrainX:0"))),
+                          row(icon(battle_icon::kWater, 36),
+                              BIND(text_deploy_hardTerrainX[1], figureLabel().named("text_deploy_hardTerrainX:1"))));
+    return column(
+               row(names.gap(0).grow(), image_unitEquip.build("image_unitEquip")).minHeight(90),
+               row(figure(Texts::text_DE_Soldiers, Icon::Soldiers, BIND(BD_Orders_SoldiersNumber, figureLabel()))
+                       .grow(),
+                   figure(Texts::text_DE_Attack, battle_icon::kAttack, BIND(BD_Orders_AttackNumber, figureLabel()))
+                       .grow(),
+                   figure(Texts::text_DE_Defense, battle_icon::kDefense, BIND(BD_Orders_DefenseNumber, figureLabel()))
+                       .grow(),
+                   figure(Texts::text_DE_Morale, battle_icon::kMorale, BIND(BD_Orders_MoraleNumber, figureLabel()))
+                       .grow(),
+                   BIND(terrain_, terrain.gap(0).items(Align::Center).grow())))
+        .gap(0)
+        .padding(10, 0);
+}
+
+Box& PlansPanel::buildPlans() {
+    Box& plans = grid(kPlans).gap(24);
+    for (int plan = 0; plan < kPlans; ++plan) {
+        Box& pickers = grid(3, BIND(combat_.buttons[plan], pickerButton(ON(ClickOn_CM, plan))),
+                            BIND(move_.buttons[plan], pickerButton(ON(ClickOn_MM, plan))),
+                            BIND(manoeuvre_.buttons[plan], pickerButton(ON(ClickOn_MMM, plan))));
+        plans.append(
+            column(row(divider().grow(), heading(kPlanLooks[plan].caption).fontSize(30).singleLine(), divider().grow()),
+                   pickers.gap(4))
+                .gap(4));
+    }
+    return plans;
+}
+
+Box& PlansPanel::buildChoices() {
+    const auto list = [](int columns) -> Box& { return grid(columns).gap(kTileGap).at(anchor::kMiddleBar).hidden(); };
+    const auto choice = [](const OrderLook& look, Action action) -> Button& {
+        return orderTile(look, std::move(action), theme::kBodySize).height(156);
+    };
+    combat_.choices = list(sprite_CM.size()).named("UI_choseCM");
+    move_.choices = list(sprite_MM.size()).named("UI_choseMM");
+    manoeuvre_.choices = list(sprite_MMM.size()).named("UI_choseMMM");
+    for (CombatMode mode : sprite_CM.codes())
+        combat_.choices->append(choice(sprite_CM[mode], ON(ClickOn_SelectCM, mode)));
+    for (MoveMode mode : sprite_MM.codes()) move_.choices->append(choice(sprite_MM[mode], ON(ClickOn_SelectMM, mode)));
+    for (SpecialMovement step : sprite_MMM.codes())
+        manoeuvre_.choices->append(choice(sprite_MMM[step], ON(ClickOn_SelectMMM, step)));
+    return stack(*combat_.choices, *move_.choices, *manoeuvre_.choices);
+}
+
+void PlansPanel::show(const UnitList& selectedUnit, bool isSameType, bool isPlayer) {
+    CloseAllChoseOrder();
+    UI_Phases->setActive(isPlayer);
+    showFigures(selectedUnit, isSameType);
+    showPlans(selectedUnit);
+}
+
+void PlansPanel::showFigures(const UnitList& units, bool isSameType) {
+    const UnitMovement& first = *units.front();
+    const UnitPtr record = first.unitReference;
+    const bool single = units.size() == 1;
+    const bool alike = single || isSameType;
+
+    float soldiers = 0;
+    for (const UnitMovement* unit : units) soldiers += unit->health;
+    BD_Orders_SoldiersNumber->setText(wholeNumber(soldiers));
+    BD_Orders_AttackNumber->setText(alike ? wholeNumber(first.defaultDamage) : "-");
+    BD_Orders_DefenseNumber->setText(alike ? wholeNumber(first.defaultDefense) : "-");
+    BD_Orders_MoraleNumber->setText(alike ? wholeNumber(first.maxMorale) : "-");
+
+    BD_Orders_UnitName->setTextSource([record, alike, count = single ? "" : fmt::format("{} - ", units.size())] {
+        return count + (alike ? record->unitName() : Texts::string_units.str());
+    });
+    BD_Orders_UnitUniqueName->setText(record->unitUniqueName);
+    BD_Orders_UnitUniqueName->setActive(single && !record->unitUniqueName.empty());
+
+    terrain_->setActive(single);
+    text_deploy_hardTerrainX[0]->setText(percentBonus(record->forestMod));
+    text_deploy_hardTerrainX[1]->setText(percentBonus(record->waterMod));
+    image_unitEquip.strip->setActive(single);
+    image_unitEquip.show(record->equipment);
+}
+
+void PlansPanel::showPlans(const UnitList& units) {
+    for (int plan = 0; plan < kPlans; ++plan) {
+        showShared(*combat_.buttons[plan], units, kCombatFields[plan], sprite_CM);
+        showShared(*move_.buttons[plan], units, kMoveFields[plan], sprite_MM);
+        showShared(*manoeuvre_.buttons[plan], units, kManoeuvreFields[plan], sprite_MMM);
+    }
+}
+
+void PlansPanel::CloseAllChoseOrder() {
+    for (Picker* picker : {&combat_, &move_, &manoeuvre_}) {
+        picker->choices->setActive(false);
+        for (Button* opener : picker->buttons) opener->selected = false;
+    }
+    figures_->setActive(true);
+}
+
+void PlansPanel::toggleChoices(Picker& picker, int phase) {
+    play("SelectSmallUI");
+    const bool wasOpen = picker.buttons[phase]->selected;
+    CloseAllChoseOrder();
+    if (wasOpen) return;
+    selectedPhase = phase;
+    picker.buttons[phase]->selected = true;
+    picker.choices->setActive(true);
+    figures_->setActive(false);
+}
+
+template <class Order>
+void PlansPanel::choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order) {
+    play("SelectSmallUI");
+    const UnitList& selection = battle_.deployGridManager->list_selectedUnit;
+    for (UnitMovement* unit : selection) unit->*fields[selectedPhase] = order;
+    CloseAllChoseOrder();
+    if (!selection.empty()) showPlans(selection);
+}
+
+void PlansPanel::ClickOn_SelectCM(CombatMode whatCM) {
+    choose(kCombatFields, whatCM);
+}
+
+void PlansPanel::ClickOn_SelectMM(MoveMode whatMM) {
+    choose(kMoveFields, whatMM);
+}
+
+void PlansPanel::ClickOn_SelectMMM(SpecialMovement whatMMM) {
+    choose(kManoeuvreFields, whatMMM);
+}
+
+}  // namespace velmora

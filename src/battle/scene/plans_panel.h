@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "battle/scene/battle_duty.h"
+#include "battle/scene/battle_look.h"
+#include "battle/units/units_list_battle.h"
+
+namespace velmora {
+
+struct UnitOrders;
+
+/// The panel of the units selected for deployment: their figures and, for the player's own, their three battle plans.
+/// A plan has a combat mode, a move mode and an opening manoeuvre; a choice is written into every selected unit.
+class PlansPanel : public BattleDuty {
+public:
+    static constexpr int kPlans = 3;
+
+    explicit PlansPanel(BattleAndDeploy& battle);
+
+    Ref<Node> unitsOrders;
+
+    /// Takes at least one unit.
+    void show(const UnitList& selectedUnit, bool isSameType, bool isPlayer);
+
+    void ClickOn_CM(int whatPhase) { toggleChoices(combat_, whatPhase); }
+    void ClickOn_MM(int whatPhase) { toggleChoices(move_, whatPhase); }
+    void ClickOn_MMM(int whatPhase) { toggleChoices(manoeuvre_, whatPhase); }
+    void ClickOn_SelectCM(CombatMode whatCM);
+    void ClickOn_SelectMM(MoveMode whatMM);
+    void ClickOn_SelectMMM(SpecialMovement whatMMM);
+
+private:
+    /// One kind of order: its button in each plan, and the list of choices that these open.
+    struct Picker {
+        std::array<Ref<Button>, kPlans> buttons;
+        Ref<Node> choices;
+    };
+
+    Box& buildFigures();
+    Box& buildPlans();
+    Box& buildChoices();
+    void showFigures(const UnitList& units, bool isSameType);
+    void showPlans(const UnitList& units);
+    void toggleChoices(Picker& picker, int phase);
+    void CloseAllChoseOrder();
+    template <class Order>
+    void choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order);
+
+    int selectedPhase = 0;
+    Picker combat_, move_, manoeuvre_;
+    Ref<Node> UI_Phases;
+    Ref<Node> figures_;
+
+    Ref<Label> BD_Orders_UnitName, BD_Orders_UnitUniqueName;
+    Ref<Label> BD_Orders_SoldiersNumber, BD_Orders_AttackNumber, BD_Orders_DefenseNumber, BD_Orders_MoraleNumber;
+    std::array<Ref<Label>, 2> text_deploy_hardTerrainX;
+    Ref<Node> terrain_;
+    EquipmentPictures image_unitEquip;
+};
+
+}  // namespace velmora
