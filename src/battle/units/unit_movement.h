@@ -11,6 +11,7 @@ namespace velmora {
 class AudioManager;
 class BattleHost;
 class CampManager;
+enum class AudioIndex;
 enum class AudioLoop;
 
 /// One unit on the battlefield: all that it does by itself and on orders. Make one with makeBattleUnit. It looks for
@@ -48,6 +49,8 @@ public:
     bool attacksCamp() const { return isAttackingCamp || isGoingToAttackCamp; }
     /// Not flanking, raging or busy with a camp, and so open to the army's movement orders.
     bool isFree() const { return !isSurround && !isRage && !defendsCamp() && !attacksCamp(); }
+    /// From 0 at full strength to 3, as the counter shows it.
+    int strengthBand() const;
     bool canDismount() const { return isCav && unitType != UnitType::EL; }
 
     // unit_start.cpp
@@ -142,10 +145,17 @@ private:
 
     enum class EquipmentMoment { BattleStart, Hit, EnemyInFront };
 
+    /// How far out and back a weapon jabs, how fast, and how long it rests at each end.
+    struct Thrust {
+        float front, back, outSpeed, backSpeed, pause;
+    };
+
     // unit_start.cpp
     void takeSide();
     void takeTypeValues();
+    void takeStaminaCosts(UnitType type);
     void setUp();
+    void playSound(AudioIndex sound, float minVolume = 0.05f) const;
     void updateFieldSound(MoveMode mode);
     void setFieldSound(AudioLoop loop);
 
@@ -154,6 +164,8 @@ private:
     void searchForTarget();
     void steerTowards(Vec2 point);
     UnitMovement* nearestStandingEnemy() const;
+    /// `margin` is the cosine of the widest angle that counts.
+    bool IsFacingTarget(const UnitMovement& toWho, float margin) const;
 
     // unit_steering.cpp
     void steer();
@@ -176,6 +188,8 @@ private:
     void ControlCoroutineCleanUp();
     void PriorityControlOverDefault();
     void beginOrderedMove(Vec2 destination, float prioritySeconds);
+    /// Steers towards the point, and ends the ordered move once it is there.
+    bool headFor(Vec2 point, float precision);
     Routine MoveToOrder(Vec2 moveToPos, bool checkObstacles, MoveMode desiredMMafterMove, float movePrecision);
     void backAway(Vec2 offset);
     Routine MoveToPositions(std::vector<Vec2> targetPos);
@@ -249,12 +263,14 @@ private:
     void updateMorale();
     void dropDuties();
     void reportGeneralLost();
+    void leaveBattle();
     void Die();
     void DesactivateObjectSecure();
     void DesactivateObjectSecure_2();
 
     // unit_rout.cpp
     Routine Retreating();
+    bool hasCampToFleeTo() const;
     Routine fleeToGate(float courageGain, bool needsCamp);
     void fleeTowardsCamp();
     void loseCourage(float amount);
@@ -272,6 +288,8 @@ private:
     bool enterGround(Collider& area);
     void enterDeepWater(const Collider& water);
     void enterPlace(Collider& area);
+    bool leaveGround(const std::string& tag);
+    void leavePlace(const Object& place);
 
     // unit_siege.cpp
     void touchWall(const Collider& wall);
@@ -280,7 +298,7 @@ private:
     void EndWallBigDebuf();
     void EndClimbingWall();
     void detourToTarget();
-    Routine MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown);
+    Routine MoveToGate(Vec2 moveToPos, Vec2 wayPoint);
     Routine MoveToSiegeDefense(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp
@@ -315,7 +333,6 @@ private:
     void HQdismountTimer();
 
     // unit_pictures.cpp
-    Color sideColor() const;
     void showStrength();
     void setVisibility(float alpha);
     void hideDust();
@@ -328,7 +345,7 @@ private:
     void AnimateEquipmentVisual();
     Routine PhalanxCombatAnimation();
     Routine SpearAnimation();
-    Routine thrustWeapon(float front, float back, float outSpeed, float backSpeed, float pause);
+    Routine thrustWeapon(Thrust thrust);
     void lowerShield();
     void dropWeapons();
 
@@ -336,5 +353,12 @@ private:
     /// From 0 in the saddle to 1 when the foot picture has fully replaced the riders.
     float dismountProgress_ = 0;
 };
+
+/// The nearest to the point of the units that the colliders belong to; with `accepts`, of those that it accepts.
+UnitMovement* nearestUnit(Vec2 point, const std::vector<Collider*>& colliders,
+                          bool (*accepts)(const UnitMovement&) = nullptr);
+
+/// The colour that a side wears in the present kind of battle.
+Color sideColorOf(int team);
 
 }  // namespace velmora

@@ -21,6 +21,19 @@ inline constexpr float kUnitScale = 0.6f;
 inline constexpr float kFullStamina = 100;
 /// The search radius that covers the whole field.
 inline constexpr float kFarDetectRadius = 30;
+inline constexpr float kFootDetectRadius = 1.4f;
+/// How near to its destination an ordered move ends.
+inline constexpr float kOrderPrecision = 0.3f;
+/// A unit with room to run goes this much faster than its run speed.
+inline constexpr float kRunBoost = 1.2f;
+/// Skirmishers back away from an enemy that is nearer than their range divided by this.
+inline constexpr float kKeepDistanceDivisor = 1.8f;
+/// Riders who are getting off their horses can neither move nor be pushed.
+inline constexpr float kDismountingMass = 200;
+/// For each blow dealt or taken, on top of the level.
+inline constexpr int kExperiencePerBlow = 8;
+/// Below each of these numbers of soldiers a unit is in its next band of strength.
+inline constexpr std::array<float, 3> kStrengthThresholds{850, 600, 350};
 
 /// The parts of a unit's object. Those made during the battle are empty until then.
 struct UnitParts {

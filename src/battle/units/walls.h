@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math.h"
+
+// Finding the way on a siege map.
+
+namespace velmora {
+
+/// Whether the area inside the walls comes within `reach` of the point.
+bool isInsideWalls(Vec2 point, float reach = 0.1f);
+
+/// The gate that a unit at the point should use; the point itself on a map without gates.
+Vec2 closestGate(Vec2 from, bool fromInside);
+
+/// Where to go first if the walled ridge lies between two points outside it. Nothing on any other map.
+std::optional<Vec2> ridgeDetour(Vec2 from, Vec2 to);
+
+/// Where a unit goes to get at an enemy on the other side of the walls, and how near it must come.
+struct Crossing {
+    Vec2 point;
+    float precision;
+};
+Crossing crossingFrom(Vec2 from, bool fromInside);
+
+}  // namespace velmora
