@@ -41,7 +41,7 @@ void CampManager::ReceiveStartInfo(int team) {
     // Some camps stand so near the edge that a post would lie beyond it.
     const Rect reachable = kField.grown(-0.45f);
     list_orderedDefPos.clear();
-    for (const Vec2 post : _defendersPos) {
+    for (const Vec2& post : _defendersPos) {
         const Vec2 place = object().transformPoint(post);
         list_orderedDefPos.push_back({false, glm::clamp(place, reachable.min, reachable.max)});
     }

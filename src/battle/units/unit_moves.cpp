@@ -37,7 +37,10 @@ void UnitMovement::startMovement(Routine movement) {
     stopMovement();
     const RoutineHandle started = startRoutine(std::move(movement));
     // Its first step may already have handed over to another movement.
-    if (!controlCoroutine) controlCoroutine = started;
+    if (controlCoroutine)
+        started.stop();
+    else
+        controlCoroutine = started;
 }
 
 void UnitMovement::ControlCoroutineCleanUp() {
@@ -150,7 +153,7 @@ Routine UnitMovement::MoveToPositions(std::vector<Vec2> targetPos) {
         moveMode = MoveMode::Run;
         isSiegeDefender = false;
     }
-    for (const Vec2 point : targetPos) {
+    for (const Vec2& point : targetPos) {
         while (distance(position(), point) > kMarchPrecision && !mainScript->battleStarted) {
             steerTowards(point);
             turnTo(rotationZ);

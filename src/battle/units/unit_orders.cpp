@@ -92,7 +92,9 @@ void UnitMovement::obey(MessengerOrder message, Vec2 moveToPos) {
         case Order::Left: ApplyMMM(SpecialMovement::Left, kSideStepSeconds); break;
         case Order::Right: ApplyMMM(SpecialMovement::Right, kSideStepSeconds); break;
         case Order::Back: ApplyMMM(SpecialMovement::Back, kBackStepSeconds); break;
-        case Order::MoveTo: startMovement(MoveToOrder(moveToPos, mainScript->isSiege, moveMode, kOrderPrecision)); break;
+        case Order::MoveTo:
+            startMovement(MoveToOrder(moveToPos, mainScript->isSiege, moveMode, kOrderPrecision));
+            break;
         case Order::DefendCamp:
             forgetCampAttack();
             defendsCamp() ? StopDefendingCamp() : GoToDefendCamp();

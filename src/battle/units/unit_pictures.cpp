@@ -56,7 +56,8 @@ void UnitMovement::showStrength() {
 
 void UnitMovement::setVisibility(float alpha) {
     visibility = alpha;
-    for (SpriteRenderer* picture : {sprRendBackground.get(), weapon.get(), weaponExtra.get(), shield.get(), flagObj.get()})
+    for (SpriteRenderer* picture :
+         {sprRendBackground.get(), weapon.get(), weaponExtra.get(), shield.get(), flagObj.get()})
         if (picture) picture->color.a = alpha;
     sprRend->color.a = alpha * (1 - 0.4f * dismountProgress_);
     if (dismountedCavSprRend) dismountedCavSprRend->color.a = alpha * dismountProgress_;
@@ -64,8 +65,8 @@ void UnitMovement::setVisibility(float alpha) {
 }
 
 void UnitMovement::hideDust() {
-    for (Object* dust : {smokePartFront.get(), smokePartBack.get(), smokePartLeft.get(), smokePartRight.get(),
-                         campRaidPart.get()})
+    for (Object* dust :
+         {smokePartFront.get(), smokePartBack.get(), smokePartLeft.get(), smokePartRight.get(), campRaidPart.get()})
         dust->setActive(false);
 }
 

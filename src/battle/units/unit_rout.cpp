@@ -4,6 +4,7 @@
 #include "battle/units/units_list_battle.h"
 #include "platform/random.h"
 #include "platform/record.h"
+#include "platform/renderers.h"
 #include "shell/audio/audio_manager.h"
 
 namespace velmora {

@@ -4,9 +4,9 @@
 #include "battle/units/missiles.h"
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/record.h"
-#include "platform/renderers.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/state/local_campaign_save.h"
 
@@ -140,7 +140,8 @@ void UnitMovement::GrowCollAgain() {
 
 void UnitMovement::setReducedCollider(bool reduced) {
     isReducedColl = reduced;
-    sprRend->sortingOrder = sprRendBackground->sortingOrder = reduced ? BattleOrder::UnitLettingPass : BattleOrder::Unit;
+    sprRend->sortingOrder = sprRendBackground->sortingOrder =
+        reduced ? BattleOrder::UnitLettingPass : BattleOrder::Unit;
     resizeCollider(reduced ? kLettingPassRadius : defaultCollRadius);
 }
 

@@ -137,7 +137,8 @@ void UnitMovement::watchFriendAhead() {
 }
 
 void UnitMovement::GoingAroundFriendly(const UnitMovement& friendlyScript) {
-    if (!friendlyScript.object().activeInHierarchy() || friendlyScript.isRouting() || friendlyScript.health < 50) return;
+    if (!friendlyScript.object().activeInHierarchy() || friendlyScript.isRouting() || friendlyScript.health < 50)
+        return;
     const bool leftBlocked = friendlyScript.hitFLeft && friendlyScript.hitFLeft != coll;
     const bool rightBlocked = friendlyScript.hitFRight && friendlyScript.hitFRight != coll;
     stopGoingAround();

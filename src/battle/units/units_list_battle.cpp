@@ -30,7 +30,8 @@ int standDown(const UnitList& winners) {
 }
 
 float armyMorale(int current, int atStart) {
-    const float strength = atStart == kFullStrength ? 0 : float(current - kFullStrength) / float(atStart - kFullStrength);
+    const float strength =
+        atStart == kFullStrength ? 0 : float(current - kFullStrength) / float(atStart - kFullStrength);
     return 0.5f + 0.5f * clamp01(strength);
 }
 
