@@ -77,8 +77,8 @@ private:
     bool isPending(CallKey key) const;
     void attach() final;
     void onObjectDeactivated() final { stopAllRoutines(); }
+    Behaviour* asBehaviour() final { return this; }
 
-    bool started_ = false;
     // Cleared by the callbacks that are not overridden, so that idle behaviours cost nothing.
     bool updates_ = true;
     bool updatesLate_ = true;

@@ -10,6 +10,10 @@ Vec2 screenPixels();
 /// from the bottom left corner with y upwards.
 Vec2 screenSize();
 
+/// Between screen points and the screen's own pixels, which count from the top left corner.
+Vec2 screenToPixel(Vec2 screenPoint);
+Vec2 pixelToScreen(Vec2 pixel);
+
 void setTargetFrameRate(int framesPerSecond);
 void quitApplication();
 

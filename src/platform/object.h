@@ -11,8 +11,7 @@
 namespace velmora {
 
 class Object;
-class Renderer;
-class Body;
+class Behaviour;
 
 /// A part of a scene object. It lives until its object is destroyed.
 class Component : public Tracked {
@@ -37,10 +36,12 @@ protected:
 private:
     friend class Object;
     friend class Scene;
+    friend class PhysicsWorld;
 
     /// The platform's own hooks, which subclasses' overrides cannot displace.
     virtual void attach() {}
     virtual void onObjectDeactivated() {}
+    virtual Behaviour* asBehaviour() { return nullptr; }
     void refreshLive();
 
     Object* object_ = nullptr;
@@ -116,6 +117,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether it belongs to the interface rather than to the world.
+    virtual bool isNode() const { return false; }
 
 protected:
     /// The children, their order, or one's being active has changed.

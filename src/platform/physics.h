@@ -5,8 +5,6 @@
 
 #include "platform/object.h"
 
-class b2Body;
-class b2Fixture;
 
 namespace velmora {
 
@@ -34,6 +32,9 @@ public:
     }
     /// An impulse in the object's own axes.
     void addRelativeImpulse(Vec2 impulse) { addImpulse(rotated(impulse, object().rotation())); }
+
+    /// The object's own placement, part of the way back to where the last step found it.
+    Affine interpolatedPlacement(float shareOfStep) const;
 
 private:
     friend class PhysicsWorld;
@@ -87,6 +88,7 @@ private:
     };
 
     void attach() final;
+    void onDestroy() final;
     bool isCircle() const { return outline_.empty(); }
     const Placed& placed() const {
         if (placed_.version != object().placementVersion()) place();
@@ -94,6 +96,8 @@ private:
     }
     void place() const;
     bool overlapsCircle(Vec2 centre, float radius) const;
+    /// How far the point is from the edge; negative inside.
+    float signedDistance(Vec2 point) const;
     /// How far along the line, from 0 to 1, it first meets the shape; above 1 if it does not.
     float firstMeeting(Vec2 from, Vec2 to) const;
 

@@ -19,9 +19,6 @@ public:
 
     /// `placement` leads from the object's own space to the screen's pixels.
     virtual void draw(DrawList& list, const Affine& placement) const = 0;
-
-private:
-    void attach() override;
 };
 
 class SpriteRenderer : public Renderer {

@@ -1,6 +1,7 @@
 #include "widgets/localized.h"
 
 #include "platform/record.h"
+#include "platform/ui/label.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +19,7 @@ Language interfaceLanguage() {
 void setInterfaceLanguage(Language language) {
     if (language < Language::English || language > Language::Italian) return;
     record<InterfaceLanguage>().current = language;
+    refreshLabels();
 }
 
 }  // namespace velmora

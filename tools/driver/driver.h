@@ -28,6 +28,9 @@ public:
     explicit Driver(Application::Options options);
     ~Driver();
 
+    /// Runs after every frame.
+    std::function<void()> afterFrame;
+
     Application& application() { return *application_; }
     /// Ends the run and starts a new one on the same data folder.
     void restart();

@@ -16,8 +16,13 @@ public:
     /// Screen pixels per canvas unit.
     float scale() const;
     void layOut();
+    /// From canvas units to the screen's pixels.
+    Affine screenPlacement() const { return Affine::of({}, 0, Vec2(scale())); }
 };
 
 Canvas& createCanvas(std::string name, int sortingOrder = 0);
+
+/// The active canvases, laid out, from the bottom up.
+std::vector<Canvas*> shownCanvases();
 
 }  // namespace velmora

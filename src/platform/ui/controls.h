@@ -132,7 +132,6 @@ public:
 
 private:
     friend class PointerRouter;
-    friend class Node;
 
     int axis() const { return layout().flow == Flow::Row ? 0 : 1; }
     Measure measureContent(float availableWidth) override;

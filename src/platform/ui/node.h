@@ -95,13 +95,12 @@ public:
     };
     Measure measure(float availableWidth);
     void arrange(Rect frame);
-    /// From the node's own space (origin at its top left, y downwards) to its parent's.
-    Affine placementInParent() const;
-    /// From the node's own space to the screen's pixels.
+    /// From the node's own space (origin at its top left, y downwards) to the screen's pixels.
     Affine placementOnScreen() const;
     Rect bounds() const { return {{}, frame_.size()}; }
     std::vector<Node*> activeChildren() const;
-    Node* parentNode() const { return dynamic_cast<Node*>(parent()); }
+    Node* parentNode() const { return parent() && parent()->isNode() ? static_cast<Node*>(parent()) : nullptr; }
+    bool isNode() const final { return true; }
     void draw(DrawList& list, const Affine& parentPlacement, float opacity) const;
     /// The topmost node at a pixel that blocks the pointer, or null.
     Node* nodeAt(Vec2 pixel, const Affine& parentPlacement);
@@ -116,6 +115,8 @@ protected:
     void onChildrenChanged() override { invalidateLayout(); }
 
 private:
+    Affine placementWithin(const Affine& parentPlacement) const;
+
     Layout layout_;
     Rect frame_;
     std::optional<Vec2> pin_;

@@ -66,12 +66,12 @@ void writeAtlas(std::vector<Drawing> drawings, const std::string& output) {
     std::stable_sort(drawings.begin(), drawings.end(),
                      [](const auto& a, const auto& b) { return a.height > b.height; });
     const Packing packing = pack(drawings);
-    nlohmann::json index;
+    nlohmann::json index{{"width", packing.width}, {"height", packing.height}};
     writePicture(output + ".png", packing.width, packing.height, [&](cairo_t* canvas) {
         for (size_t i = 0; i < drawings.size(); ++i) {
             const auto [x, y] = packing.corners[i];
             drawings[i].paint(canvas, x, y);
-            index[drawings[i].name] = {x, y, drawings[i].width, drawings[i].height, drawings[i].slice};
+            index["sprites"][drawings[i].name] = {x, y, drawings[i].width, drawings[i].height, drawings[i].slice};
         }
     });
     std::ofstream(output + ".json") << index;

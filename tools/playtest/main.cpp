@@ -1,0 +1,64 @@
+// Plays the whole game from a script, without a display. See docs/tools.md.
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/scenes.h"
+#include "driver/driver.h"
+#include "playtest/script.h"
+
+namespace velmora {
+namespace {
+
+int usage() {
+    fmt::print(stderr, "usage: playtest [--screen 1080x1920] [--data DIR] [--seed N] [SCRIPT]\n");
+    return 2;
+}
+
+int play(Driver& game, std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            if (const auto words = splitCommand(line); !words.empty()) runCommand(game, words);
+            std::fflush(stdout);
+        } catch (const StepFailed& failure) {
+            fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(), fmt::join(game.labels(), "\n  "));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int run(const std::vector<std::string>& arguments) {
+    Application::Options options{.buildScene = buildScene};
+    std::ifstream file;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--screen" && hasValue) {
+            int width = 0, height = 0;
+            if (std::sscanf(arguments[++i].c_str(), "%dx%d", &width, &height) != 2 || std::min(width, height) < 1) return usage();
+            options.screenPixels = Vec2(width, height);
+        } else if (arguments[i] == "--data" && hasValue) {
+            options.dataFolder = arguments[++i];
+        } else if (arguments[i] == "--seed" && hasValue) {
+            options.seed = std::strtoull(arguments[++i].c_str(), nullptr, 10);
+        } else if (arguments[i].starts_with("--") || file.is_open()) {
+            return usage();
+        } else if (file.open(arguments[i]); !file) {
+            fmt::print(stderr, "cannot read {}\n", arguments[i]);
+            return 2;
+        }
+    }
+    Driver game(options);
+    return play(game, file.is_open() ? file : std::cin);
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int count, char** arguments) {
+    return velmora::run({arguments + 1, arguments + count});
+}
