@@ -7,12 +7,28 @@
 namespace velmora {
 
 std::optional<Key> keyNamed(std::string name) {
-    constexpr std::pair<std::string_view, Key> kNames[]{
-        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"space", Key::Space},
-        {"enter", Key::Enter}, {"return", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace},
-        {"shift", Key::Shift}, {"left shift", Key::Shift}, {"right shift", Key::Shift}, {"control", Key::Control},
-        {"left ctrl", Key::Control}, {"right ctrl", Key::Control}, {"plus", Key::Plus}, {"+", Key::Plus}, {"=", Key::Plus},
-        {"keypad +", Key::Plus}, {"minus", Key::Minus}, {"-", Key::Minus}, {"keypad -", Key::Minus}};
+    constexpr std::pair<std::string_view, Key> kNames[]{{"left", Key::Left},
+                                                        {"right", Key::Right},
+                                                        {"up", Key::Up},
+                                                        {"down", Key::Down},
+                                                        {"space", Key::Space},
+                                                        {"enter", Key::Enter},
+                                                        {"return", Key::Enter},
+                                                        {"escape", Key::Escape},
+                                                        {"backspace", Key::Backspace},
+                                                        {"shift", Key::Shift},
+                                                        {"left shift", Key::Shift},
+                                                        {"right shift", Key::Shift},
+                                                        {"control", Key::Control},
+                                                        {"left ctrl", Key::Control},
+                                                        {"right ctrl", Key::Control},
+                                                        {"plus", Key::Plus},
+                                                        {"+", Key::Plus},
+                                                        {"=", Key::Plus},
+                                                        {"keypad +", Key::Plus},
+                                                        {"minus", Key::Minus},
+                                                        {"-", Key::Minus},
+                                                        {"keypad -", Key::Minus}};
 
     for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return Key(toInt(Key::A) + name[0] - 'a');

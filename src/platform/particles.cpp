@@ -69,13 +69,15 @@ void ParticleSystem::draw(DrawList& list, const Affine& placement) const {
 
         const float rotation = look.followObject ? object().rotation() : birth.rotation;
         const float heading = rotation + look.spread * chance.range(-0.5f, 0.5f);
-        const float travel = varied(look.startSpeed) * (look.drag > 0 ? (1 - std::exp(-look.drag * age)) / look.drag : age);
+        const float travel =
+            varied(look.startSpeed) * (look.drag > 0 ? (1 - std::exp(-look.drag * age)) / look.drag : age);
         const Vec2 position = (look.followObject ? drawnPosition : birth.position) +
                               rotated(chance.insideUnitCircle() * look.area, rotation) + directionOf(heading) * travel +
                               look.wind * age;
         const float size = varied(look.startSize) * lerpClamped(look.startScale, look.endScale, life) *
                            (1 + look.arc * 4 * life * (1 - life));
-        const float turn = (look.alignToMotion ? heading : chance.range(0.0f, 360.0f)) + look.spin * chance.range(-1.0f, 1.0f) * age;
+        const float turn =
+            (look.alignToMotion ? heading : chance.range(0.0f, 360.0f)) + look.spin * chance.range(-1.0f, 1.0f) * age;
 
         Color tint = color * look.startColor * lerpClamped(kWhite, look.endTint, life);
         if (life < look.fadeIn) tint.a *= life / look.fadeIn;

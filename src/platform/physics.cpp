@@ -29,7 +29,8 @@ void Body::attach() {
 Affine Body::interpolatedPlacement(float shareOfStep) const {
     const float back = isKinematic ? 0 : 1 - shareOfStep;
     const Object& self = object();
-    return Affine::of(self.localPosition() - lastMove_ * back, self.localRotation() - lastTurn_ * back, self.localScale());
+    return Affine::of(self.localPosition() - lastMove_ * back, self.localRotation() - lastTurn_ * back,
+                      self.localScale());
 }
 
 Collider::Collider(Rect box) : outline_{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}} {}
@@ -160,7 +161,8 @@ Collider* pickAt(Vec2 worldPoint, LayerMask layers) {
     const float fingertip = camera ? kFingertip * 2 * camera->orthographicSize / screenSize().y : 0;
     // Within a fingertip of a body's centre, or on the body itself.
     Collider* unit = runtime().physics.nearestOverlap(worldPoint, fingertip, layers, true);
-    if (unit && (unit->contains(worldPoint) || distance(worldPoint, unit->object().position()) <= fingertip)) return unit;
+    if (unit && (unit->contains(worldPoint) || distance(worldPoint, unit->object().position()) <= fingertip))
+        return unit;
     return overlapCircle(worldPoint, 0, layers);
 }
 

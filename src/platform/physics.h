@@ -5,7 +5,6 @@
 
 #include "platform/object.h"
 
-
 namespace velmora {
 
 /// A set of layers: `layerMask(6, 14)`. Takes numbers or codes.

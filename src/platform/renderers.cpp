@@ -23,7 +23,8 @@ std::vector<Vec2> curveThrough(const std::vector<Vec2>& points) {
         const Vec2 a = point(i - 1), b = point(i), c = point(i + 1), d = point(i + 2);
         for (int step = 0; step < kCurveSteps; ++step) {
             const float t = float(step) / kCurveSteps;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -43,7 +44,8 @@ void addSoftEdge(DrawList& list, Vec2 a, Vec2 b, Color atA, Color atB) {
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer(Sprite picture, Vec2 localSize, int order, Color tint) : sprite(std::move(picture)), size(localSize) {
+SpriteRenderer::SpriteRenderer(Sprite picture, Vec2 localSize, int order, Color tint)
+    : sprite(std::move(picture)), size(localSize) {
     sortingOrder = order;
     color = tint;
 }
@@ -54,8 +56,10 @@ void SpriteRenderer::draw(DrawList& list, const Affine& placement) const {
     list.addSprite(shown, placement, uprightBox(-pivot * seen, seen), color, {{0, 0}, {1, 1}}, additive);
 }
 
-SpriteRenderer& addSprite(Object& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder, Vec2 localPosition) {
-    return parent.createChild(std::move(name), localPosition).add<SpriteRenderer>(std::move(sprite), size, sortingOrder);
+SpriteRenderer& addSprite(Object& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder,
+                          Vec2 localPosition) {
+    return parent.createChild(std::move(name), localPosition)
+        .add<SpriteRenderer>(std::move(sprite), size, sortingOrder);
 }
 
 CellGrid::CellGrid(float cellSize, Cell first, Cell last, Sprite tile)
@@ -99,9 +103,12 @@ void ArrowRenderer::draw(DrawList& list, const Affine& placement) const {
 
     const int last = int(curve.size()) - 1;
     const auto side = [&](int i) {
-        return rotated(normalized(curve[std::min(i + 1, last)] - curve[std::max(i - 1, 0)]), -90) * width * scale / 2.0f;
+        return rotated(normalized(curve[std::min(i + 1, last)] - curve[std::max(i - 1, 0)]), -90) * width * scale /
+               2.0f;
     };
-    const auto shade = [&](int i) { return color.withAlpha(color.a * lerpClamped(tailOpacity, 1.0f, float(i) / float(last))); };
+    const auto shade = [&](int i) {
+        return color.withAlpha(color.a * lerpClamped(tailOpacity, 1.0f, float(i) / float(last)));
+    };
     for (int i = 0; i < last; ++i) {
         const Vec2 a = curve[i] + side(i), b = curve[i + 1] + side(i + 1);
         const Vec2 c = curve[i + 1] - side(i + 1), d = curve[i] - side(i);

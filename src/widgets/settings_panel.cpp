@@ -25,12 +25,13 @@ Label& section(const Localized& name) {
 }  // namespace
 
 SettingsPanel::SettingsPanel(Node& canvas, Hooks hooks, Node* extra) : hooks_(std::move(hooks)) {
-    Box& volumes = well(
-        section(text_Sett_Audio),
-        volumeRow("icons/speaker", text_Sett_MainVolume, BIND(slider_MainVolume, slider([this](float v) { Settings_MainVolume(v); }))),
-        volumeRow("icons/lyre", text_Sett_MusicVolume, BIND(slider_MusicVolume, slider([this](float v) { Settings_MusicVolume(v); }))),
-        volumeRow("icons/hunting-horn", text_Sett_SoundsVolume,
-                  BIND(slider_SoundVolume, slider([this](float v) { Settings_SoundsVolume(v); }))));
+    Box& volumes = well(section(text_Sett_Audio),
+                        volumeRow("icons/speaker", text_Sett_MainVolume,
+                                  BIND(slider_MainVolume, slider([this](float v) { Settings_MainVolume(v); }))),
+                        volumeRow("icons/lyre", text_Sett_MusicVolume,
+                                  BIND(slider_MusicVolume, slider([this](float v) { Settings_MusicVolume(v); }))),
+                        volumeRow("icons/hunting-horn", text_Sett_SoundsVolume,
+                                  BIND(slider_SoundVolume, slider([this](float v) { Settings_SoundsVolume(v); }))));
     Box& languages = well(section(text_Sett_Language),
                           row(button(Icon::Back, ON(ClickOn_PreviousLanguage)),
                               BIND(ChooseLanguage, label().fontSize(theme::kHeadingSize).centered().grow()),

@@ -135,7 +135,8 @@ Button& roundButton(const Icon& which, Action action, float size) {
 
 Button& tileButton(const Icon& which, const Caption& caption, Action action) {
     Button& made = button(std::move(action)).flow(Flow::Column).items(Align::Stretch).gap(2).padding(8, 12, 8, 8);
-    return made.minHeight(theme::kControlSize).with(icon(which, 64), label(caption).fontSize(theme::kSmallSize).centered());
+    return made.minHeight(theme::kControlSize)
+        .with(icon(which, 64), label(caption).fontSize(theme::kSmallSize).centered());
 }
 
 Button& card(Action action) {

@@ -124,8 +124,11 @@ void Driver::slide(const std::string& target, float value) {
     auto* slider = dynamic_cast<Slider*>(&visible(target));
     if (!slider || !slider->interactable) throw StepFailed(target + " is no slider that can be moved");
     scrollTo(*slider);
-    if (const std::string obstacle = obstacleToTapping(*slider); !obstacle.empty()) throw StepFailed(target + " is " + obstacle);
-    const auto knobAt = [slider](float at) { return pixelToScreen(slider->placementOnScreen().point(slider->knobPosition(at))); };
+    if (const std::string obstacle = obstacleToTapping(*slider); !obstacle.empty())
+        throw StepFailed(target + " is " + obstacle);
+    const auto knobAt = [slider](float at) {
+        return pixelToScreen(slider->placementOnScreen().point(slider->knobPosition(at)));
+    };
     dragScreen(knobAt(slider->value()), knobAt(value));
 }
 

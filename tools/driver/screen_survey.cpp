@@ -89,7 +89,8 @@ Node* findVisible(const std::string& target) {
         return place >= 1 && place <= matches.size() ? matches[place - 1] : nullptr;
     }
     if (matches.size() > 1) {
-        std::stable_partition(matches.begin(), matches.end(), [](Node* node) { return enclosingButton(node) != nullptr; });
+        std::stable_partition(matches.begin(), matches.end(),
+                              [](Node* node) { return enclosingButton(node) != nullptr; });
         std::stable_partition(matches.begin(), matches.end(), [](Node* node) { return isInFront(*node); });
     }
     return matches.empty() ? nullptr : matches.front();
@@ -152,14 +153,15 @@ std::vector<std::string> auditScreen() {
             findings.push_back(describe(*node) + " leaves the screen");
         if (const Node* panel = panelOf(*node); panel && !shown.empty() && !isControl(*panel)) {
             const Rect room = panel->screenRect().grown(kSlack);
-            if (!room.contains(shown.min) || !room.contains(shown.max)) findings.push_back(describe(*node) + " leaves its panel");
+            if (!room.contains(shown.min) || !room.contains(shown.max))
+                findings.push_back(describe(*node) + " leaves its panel");
         }
         if (label) continue;
 
         auditControl(*node, findings);
         for (const auto& [other, box] : controls)
-            if (panelOf(*other) == panelOf(*node) && !isWithin(node, *other) && !box.intersection(shown).grown(-kSlack).empty() &&
-                (isInFront(*other) || isInFront(*node)))
+            if (panelOf(*other) == panelOf(*node) && !isWithin(node, *other) &&
+                !box.intersection(shown).grown(-kSlack).empty() && (isInFront(*other) || isInFront(*node)))
                 findings.push_back(describe(*node) + " overlaps " + describe(*other));
         controls.emplace_back(node, shown);
     }

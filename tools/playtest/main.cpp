@@ -25,7 +25,8 @@ int play(Driver& game, std::istream& script) {
             if (const auto words = splitCommand(line); !words.empty()) runCommand(game, words);
             std::fflush(stdout);
         } catch (const StepFailed& failure) {
-            fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(), fmt::join(game.labels(), "\n  "));
+            fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(),
+                       fmt::join(game.labels(), "\n  "));
             return 1;
         }
     }
@@ -39,7 +40,8 @@ int run(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (arguments[i] == "--screen" && hasValue) {
             int width = 0, height = 0;
-            if (std::sscanf(arguments[++i].c_str(), "%dx%d", &width, &height) != 2 || std::min(width, height) < 1) return usage();
+            if (std::sscanf(arguments[++i].c_str(), "%dx%d", &width, &height) != 2 || std::min(width, height) < 1)
+                return usage();
             options.screenPixels = Vec2(width, height);
         } else if (arguments[i] == "--data" && hasValue) {
             options.dataFolder = arguments[++i];

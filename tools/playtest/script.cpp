@@ -59,7 +59,8 @@ void auditAllScreens(Driver& game) {
 std::vector<std::string> splitCommand(const std::string& line) {
     std::vector<std::string> words;
     for (std::size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != std::string::npos && line[at] != '#';) {
-        const std::size_t end = line[at] == '"' ? std::min(line.find('"', at + 1), line.size() - 1) + 1 : line.find_first_of(" \t\r", at);
+        const std::size_t end =
+            line[at] == '"' ? std::min(line.find('"', at + 1), line.size() - 1) + 1 : line.find_first_of(" \t\r", at);
         words.push_back(line.substr(at, end - at));
         at = end;
     }
@@ -67,7 +68,9 @@ std::vector<std::string> splitCommand(const std::string& line) {
 }
 
 void runCommand(Driver& game, const std::vector<std::string>& words) {
-    const auto is = [&](const char* command, std::size_t arguments) { return words[0] == command && words.size() == arguments + 1; };
+    const auto is = [&](const char* command, std::size_t arguments) {
+        return words[0] == command && words.size() == arguments + 1;
+    };
     const auto point = [&](std::size_t at) { return Vec2{number(words[at]), number(words[at + 1])}; };
 
     if (is("tap", 1)) return game.tap(words[1]);

@@ -72,13 +72,15 @@ void AssetStore::deliver() {
     }
 }
 
-AssetHandle loadSprites(const std::vector<std::string>& addresses, std::function<void(const std::vector<Sprite>&)> done) {
+AssetHandle loadSprites(const std::vector<std::string>& addresses,
+                        std::function<void(const std::vector<Sprite>&)> done) {
     const auto sprites = std::make_shared<std::vector<Sprite>>();
     for (const std::string& address : addresses) sprites->emplace_back(address);
     const auto isReady = [sprites] {
         bool ready = true;
         if (runtime().options.decodeInBackground)
-            for (const Sprite& sprite : *sprites) ready &= !sprite.data()->texture || sprite.data()->texture->readAhead();
+            for (const Sprite& sprite : *sprites)
+                ready &= !sprite.data()->texture || sprite.data()->texture->readAhead();
         return ready;
     };
     runtime().assets.whenReady(isReady, [sprites, done = std::move(done)] {

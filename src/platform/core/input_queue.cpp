@@ -89,7 +89,8 @@ bool InputQueue::applyWheel(const InputEvent& event) {
     if (!fingers_.empty() || router_.wheel(event.position, event.notches)) return true;
     const Vec2 reach{kWheelFingersApart / 2, 0};
     const Vec2 spread{std::clamp(event.notches, -kMostNotchesAtOnce, kMostNotchesAtOnce) * kPinchPerNotch / 2, 0};
-    state_.touches = {{event.position - reach, -spread, TouchPhase::Moved}, {event.position + reach, spread, TouchPhase::Moved}};
+    state_.touches = {{event.position - reach, -spread, TouchPhase::Moved},
+                      {event.position + reach, spread, TouchPhase::Moved}};
     state_.pointerPosition = event.position;
     state_.controlSelected = false;
     wheeled_ = true;

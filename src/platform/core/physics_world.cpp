@@ -74,7 +74,8 @@ void PhysicsWorld::add(Body& body) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.fixedRotation = true;
-    movers_.push_back({.body = body, .solid = world_->CreateBody(&definition), .stepRotation = body.object().rotation()});
+    movers_.push_back(
+        {.body = body, .solid = world_->CreateBody(&definition), .stepRotation = body.object().rotation()});
     sorted_ = false;
 }
 
@@ -171,7 +172,8 @@ void PhysicsWorld::prepare(Mover& mover) {
 void PhysicsWorld::prepareObstacles() {
     const auto blocks = [](const Collider* collider) { return collider && collider->isLive() && !collider->isTrigger; };
     std::erase_if(obstacles_, [&](const Obstacle& obstacle) {
-        if (blocks(obstacle.collider) && obstacle.version == obstacle.collider->object().placementVersion()) return false;
+        if (blocks(obstacle.collider) && obstacle.version == obstacle.collider->object().placementVersion())
+            return false;
         world_->DestroyBody(obstacle.solid);
         return true;
     });
@@ -215,7 +217,9 @@ bool PhysicsWorld::gatherAreas() {
 
 void PhysicsWorld::testAreas(Mover& mover, bool areasChanged) {
     Collider* collider = mover.collider;
-    const auto report = [&](Contact::Kind kind, const Ref<Collider>& area) { contacts_.push_back({kind, collider, area}); };
+    const auto report = [&](Contact::Kind kind, const Ref<Collider>& area) {
+        contacts_.push_back({kind, collider, area});
+    };
     if (!collider || !collider->isLive()) {
         for (const auto& area : std::exchange(mover.areas, {})) report(Contact::Kind::Exit, area);
         mover.clearance = -1;
@@ -223,7 +227,8 @@ void PhysicsWorld::testAreas(Mover& mover, bool areasChanged) {
     }
 
     const Collider::Placed& placed = collider->placed();
-    if (!areasChanged && placed.radius == mover.testedRadius && distance(placed.centre, mover.testedAt) < mover.clearance) {
+    if (!areasChanged && placed.radius == mover.testedRadius &&
+        distance(placed.centre, mover.testedAt) < mover.clearance) {
         for (const auto& area : mover.areas) report(Contact::Kind::Stay, area);
         return;
     }
@@ -241,7 +246,8 @@ void PhysicsWorld::testAreas(Mover& mover, bool areasChanged) {
     const auto holds = [](const auto& list, Collider* area) { return std::count(list.begin(), list.end(), area) > 0; };
     for (const auto& area : mover.areas)
         if (!holds(touched, area)) report(Contact::Kind::Exit, area);
-    for (const auto& area : touched) report(holds(mover.areas, area) ? Contact::Kind::Stay : Contact::Kind::Enter, area);
+    for (const auto& area : touched)
+        report(holds(mover.areas, area) ? Contact::Kind::Stay : Contact::Kind::Enter, area);
     mover.areas = std::move(touched);
 }
 

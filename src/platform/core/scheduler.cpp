@@ -39,7 +39,8 @@ void Scheduler::callEach(Behaviours& behaviours, void (Behaviour::*callback)(), 
         if (behaviour && behaviour->isLive()) (behaviour->*callback)();
         anyIdle |= !behaviour || !(behaviour->*wanted);
     }
-    if (anyIdle) std::erase_if(behaviours, [wanted](Behaviour* behaviour) { return !behaviour || !(behaviour->*wanted); });
+    if (anyIdle)
+        std::erase_if(behaviours, [wanted](Behaviour* behaviour) { return !behaviour || !(behaviour->*wanted); });
 }
 
 void Scheduler::runCalls() {
@@ -170,7 +171,8 @@ void Behaviour::cancelAllCalls() {
 
 bool Behaviour::isPending(CallKey key) const {
     const auto& calls = runtime().scheduler.calls_;
-    return std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.owner == this && call.key == key; });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const auto& call) { return call.owner == this && call.key == key; });
 }
 
 }  // namespace velmora

@@ -28,7 +28,8 @@ bool DrawList::prepare(const Sprite& sprite) const {
     return sprite && sprite.data()->texture && (!readsPictures || sprite.data()->texture->prepare());
 }
 
-void DrawList::addSprite(const Sprite& sprite, const Affine& placement, Rect box, Color color, Rect part, bool additive) {
+void DrawList::addSprite(const Sprite& sprite, const Affine& placement, Rect box, Color color, Rect part,
+                         bool additive) {
     if (!sprite || !sprite.data()->texture) return;
     const Rect& whole = sprite.data()->region;
     addQuad(*sprite.data()->texture, placement, box,
@@ -37,7 +38,8 @@ void DrawList::addSprite(const Sprite& sprite, const Affine& placement, Rect box
 
 void DrawList::addFrame(const Sprite& sprite, const Affine& placement, Rect box, Color color) {
     if (color.a <= 0 || box.empty()) return;
-    if (!sprite || sprite.data()->slice <= 0) return addSprite(sprite ? sprite : Sprite::white(), placement, box, color);
+    if (!sprite || sprite.data()->slice <= 0)
+        return addSprite(sprite ? sprite : Sprite::white(), placement, box, color);
 
     const float slice = sprite.data()->slice;
     const Vec2 border(std::min({slice, box.size().x / 2, box.size().y / 2}));
@@ -65,8 +67,9 @@ void DrawList::addQuad(Texture& texture, const Affine& placement, Rect box, Rect
     const auto tint = packed(color, additive);
     const Vertex first{a, tint, region.min}, third{c, tint, region.max};
     extendBatch(texture, level, 6);
-    vertices.insert(vertices.end(), {first, {b, tint, {region.max.x, region.min.y}}, third, first, third,
-                                     {d, tint, {region.min.x, region.max.y}}});
+    vertices.insert(
+        vertices.end(),
+        {first, {b, tint, {region.max.x, region.min.y}}, third, first, third, {d, tint, {region.min.x, region.max.y}}});
 }
 
 void DrawList::addTriangle(const std::array<Vec2, 3>& corners, const std::array<Color, 3>& colors) {
@@ -75,7 +78,8 @@ void DrawList::addTriangle(const std::array<Vec2, 3>& corners, const std::array<
 }
 
 void DrawList::extendBatch(Texture& texture, int level, std::size_t count) {
-    if (batches.empty() || batches.back().texture != &texture || batches.back().level != level || batches.back().clip != clip)
+    if (batches.empty() || batches.back().texture != &texture || batches.back().level != level ||
+        batches.back().clip != clip)
         batches.push_back({&texture, level, clip, vertices.size(), 0});
     batches.back().count += count;
 }

@@ -131,7 +131,8 @@ Fonts::Glyph Fonts::place(const Bitmap& picture, Vec2 topLeft) {
     Texture& page = *pages_.back();
     const std::size_t rowBytes = std::size_t(picture.width) * 4;
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(&page.levels[0].rgba[(std::size_t(penY_ + y) * kPageSide + penX_) * 4], &picture.rgba[y * rowBytes], rowBytes);
+        std::memcpy(&page.levels[0].rgba[(std::size_t(penY_ + y) * kPageSide + penX_) * 4], &picture.rgba[y * rowBytes],
+                    rowBytes);
     ++page.revision;
 
     const Vec2 corner(penX_, penY_), size(picture.width, picture.height);

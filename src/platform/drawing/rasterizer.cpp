@@ -10,7 +10,9 @@ struct Edge {
     double perX, perY, atOrigin;
 
     Edge(Vec2 from, Vec2 to)
-        : perX(double(from.y) - to.y), perY(double(to.x) - from.x), atOrigin(double(from.x) * to.y - double(from.y) * to.x) {}
+        : perX(double(from.y) - to.y),
+          perY(double(to.x) - from.x),
+          atOrigin(double(from.x) * to.y - double(from.y) * to.x) {}
 
     double at(double x, double y) const { return perX * x + perY * y + atOrigin; }
     bool includes(double value) const { return value > 0 || (value == 0 && (perX > 0 || (perX == 0 && perY > 0))); }
@@ -32,7 +34,8 @@ std::array<int, 4> sample(const Bitmap& bitmap, Vec2 uv) {
     return texel;
 }
 
-void fillTriangle(Bitmap& target, const Bitmap& texture, Rect clip, DrawList::Vertex a, DrawList::Vertex b, DrawList::Vertex c) {
+void fillTriangle(Bitmap& target, const Bitmap& texture, Rect clip, DrawList::Vertex a, DrawList::Vertex b,
+                  DrawList::Vertex c) {
     double area = Edge(a.position, b.position).at(c.position.x, c.position.y);
     if (area < 0) std::swap(b, c);
     area = std::abs(area);
@@ -52,8 +55,10 @@ void fillTriangle(Bitmap& target, const Bitmap& texture, Rect clip, DrawList::Ve
             const float shareB = float(nearB / area), shareC = float(nearC / area), shareA = 1 - shareB - shareC;
             std::array<int, 4> source = sample(texture, a.uv * shareA + b.uv * shareB + c.uv * shareC);
             for (int k = 0; k < 4; ++k) {
-                const int tint = oneColor ? a.color[k]
-                                          : int(float(a.color[k]) * shareA + float(b.color[k]) * shareB + float(c.color[k]) * shareC);
+                const int tint =
+                    oneColor
+                        ? a.color[k]
+                        : int(float(a.color[k]) * shareA + float(b.color[k]) * shareB + float(c.color[k]) * shareC);
                 source[k] = (source[k] * tint + 127) / 255;
             }
             std::uint8_t* pixel = target.rgba.data() + (std::size_t(y) * target.width + x) * 4;

@@ -11,9 +11,9 @@ constexpr int kLargestSize = 400;
 
 /// Softened, so that they read on leather.
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[]{
-    {"red", 0xe8604c},    {"green", 0x7fc456}, {"lime", 0xa4e060},  {"blue", 0x6fa0e8}, {"lightblue", 0xadd8e6},
+    {"red", 0xe8604c},    {"green", 0x7fc456},  {"lime", 0xa4e060},   {"blue", 0x6fa0e8},  {"lightblue", 0xadd8e6},
     {"yellow", 0xf0d860}, {"orange", 0xf0a040}, {"purple", 0xb080e0}, {"white", 0xffffff}, {"black", 0x000000},
-    {"grey", 0x989080},   {"gray", 0x989080},  {"brown", 0xa5703a}, {"cyan", 0x70dcdc}};
+    {"grey", 0x989080},   {"gray", 0x989080},   {"brown", 0xa5703a},  {"cyan", 0x70dcdc}};
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
@@ -71,7 +71,8 @@ public:
         if (tag == "/color" && colors_.size() > 1) return colors_.pop_back(), true;
 
         std::string_view value = tag.substr(tag.find('=') + 1);
-        if (value.size() > 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() > 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
         if (tag.starts_with("color=")) {
             const auto color = parseColor(value);
             if (color) colors_.push_back(color);

@@ -51,8 +51,12 @@ void TextBlock::shape() {
     letters_.clear();
     for (const StyledCharacter& styled : parseRichText(text_, style_.size)) {
         if (styled.character == U'\r') continue;
-        const char32_t character = styled.character == U'\t' ? U' ' : style_.capitals ? capitalOf(styled.character) : styled.character;
-        const Face face = styled.bold || style_.bold ? Face::Bold : styled.italic || style_.italic ? Face::Italic : Face::Regular;
+        const char32_t character = styled.character == U'\t' ? U' '
+                                   : style_.capitals         ? capitalOf(styled.character)
+                                                             : styled.character;
+        const Face face = styled.bold || style_.bold       ? Face::Bold
+                          : styled.italic || style_.italic ? Face::Italic
+                                                           : Face::Regular;
         if (!letters_.empty() && letters_.back().face == face)
             letters_.back().advance += fonts.kerning(face, letters_.back().character, character) * styled.size;
         const float advance = fonts.advance(face, character) + (style_.capitals ? kCapitalSpacing : 0);
@@ -77,8 +81,11 @@ TextBlock::Setting TextBlock::breakLines(float width, float shrink) const {
             line.height = std::max(line.height, letter.size * shrink * kLineHeight);
             if (letter.character == U'\n') break;
             // French puts a blank before some marks; they must not begin a line.
-            const bool markFollows = line.end < letters_.size() && std::u32string_view(U"!?:;»%").find(letters_[line.end].character) != std::u32string_view::npos;
-            const bool afterHyphen = letter.character == U'-' && line.end - first > 3 && !isBlank(letters_[line.end - 2].character);
+            const bool markFollows =
+                line.end < letters_.size() &&
+                std::u32string_view(U"!?:;»%").find(letters_[line.end].character) != std::u32string_view::npos;
+            const bool afterHyphen =
+                letter.character == U'-' && line.end - first > 3 && !isBlank(letters_[line.end - 2].character);
             if (line.width > 0 && ((letter.character == U' ' && !markFollows) || afterHyphen)) atLastBreak = line;
         }
         if (letters_.empty()) line.height = style_.size * shrink * kLineHeight;
@@ -121,7 +128,8 @@ void TextBlock::fitInto(Vec2 box) {
 
 char32_t TextBlock::missingCharacter() const {
     for (const Letter& letter : letters_)
-        if (!isBlank(letter.character) && !runtime().assets.fonts().has(letter.face, letter.character)) return letter.character;
+        if (!isBlank(letter.character) && !runtime().assets.fonts().has(letter.face, letter.character))
+            return letter.character;
     return 0;
 }
 
@@ -141,14 +149,16 @@ void TextBlock::draw(DrawList& list, const Affine& placement, Color color, Color
             if (!glyph.page) continue;
             const float toBox = letter.size * shrink_ / float(size);
             Affine glyphPlacement{placement.x * toBox, placement.y * toBox, pen};
-            if (motion == Motion::Still && size < kLargestGlyph) glyphPlacement = {{1, 0}, {0, 1}, {pen.x, std::round(pen.y)}};
+            if (motion == Motion::Still && size < kLargestGlyph)
+                glyphPlacement = {{1, 0}, {0, 1}, {pen.x, std::round(pen.y)}};
             glyphPlacement.origin += shift * pixels;
             const Color own = letter.color ? letter.color->withAlpha(letter.color->a * color.a) : color;
             list.addQuad(*glyph.page, glyphPlacement, glyph.box, glyph.region, asOutline ? outline : own);
         }
     };
     if (outline.a > 0)
-        for (int eighth = 0; eighth < 8; ++eighth) drawLetters(directionOf(45.0f * float(eighth)) * kOutlineWidth, true);
+        for (int eighth = 0; eighth < 8; ++eighth)
+            drawLetters(directionOf(45.0f * float(eighth)) * kOutlineWidth, true);
     drawLetters({}, false);
 }
 

@@ -29,7 +29,8 @@ Bitmap halved(const Bitmap& source) {
         const std::uint8_t* upper = &source.rgba[stride * 2 * y];
         const std::uint8_t* lower = upper + stride;
         for (int x = 0; x < half.width; ++x, upper += 8, lower += 8)
-            for (int c = 0; c < 4; ++c) *out++ = std::uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
+            for (int c = 0; c < 4; ++c)
+                *out++ = std::uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
     }
     return half;
 }
@@ -38,7 +39,8 @@ Texture::Levels levelsOf(Bitmap straight, int count) {
     multiplyByOpacity(straight);
     Texture::Levels levels;
     levels.push_back(std::move(straight));
-    while (std::ssize(levels) < count && std::min(levels.back().width, levels.back().height) >= 2 * kSmallestReducedSide)
+    while (std::ssize(levels) < count &&
+           std::min(levels.back().width, levels.back().height) >= 2 * kSmallestReducedSide)
         levels.push_back(halved(levels.back()));
     return levels;
 }

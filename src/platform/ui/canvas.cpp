@@ -8,7 +8,8 @@ namespace velmora {
 float Canvas::scale() const {
     constexpr Vec2 kReference{1080, 1920}, kSmallest{1080, 1760};
     const Vec2 ratio = screenPixels() / kReference, limit = screenPixels() / kSmallest;
-    return std::min({std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight), limit.x, limit.y});
+    return std::min(
+        {std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight), limit.x, limit.y});
 }
 
 void Canvas::layOut() {
@@ -30,7 +31,8 @@ std::vector<Canvas*> shownCanvases() {
         canvas->layOut();
         shown.push_back(canvas);
     }
-    std::stable_sort(shown.begin(), shown.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return shown;
 }
 

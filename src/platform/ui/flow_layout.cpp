@@ -71,8 +71,9 @@ std::vector<float> FlowLayout::rowWidths(float width) const {
         wanted.push_back(child->measure(width).size.x);
         anyGrows |= child->layout().grow > 0;
         // A growing child that has something to show keeps a foothold against greedy neighbours.
-        claimed += child->layout().grow > 0 ? std::max(least(*child, 0), std::min(wanted.back(), room / float(2 * children_.size())))
-                                            : wanted.back();
+        claimed += child->layout().grow > 0
+                       ? std::max(least(*child, 0), std::min(wanted.back(), room / float(2 * children_.size())))
+                       : wanted.back();
     }
     if (claimed > room + 0.01f)
         return fillTo(room, wanted.size(), [&](std::size_t i, float level) {
@@ -81,7 +82,8 @@ std::vector<float> FlowLayout::rowWidths(float width) const {
     if (!anyGrows) return wanted;
     return fillTo(room, wanted.size(), [&](std::size_t i, float level) {
         const Node& child = *children_[i];
-        return child.layout().grow > 0 ? std::clamp(level * child.layout().grow, least(child, 0), most(child, 0)) : wanted[i];
+        return child.layout().grow > 0 ? std::clamp(level * child.layout().grow, least(child, 0), most(child, 0))
+                                       : wanted[i];
     });
 }
 
@@ -126,7 +128,8 @@ Node::Measure FlowLayout::measure(float width) const {
             whole.size.y = whole.leastHeight = gaps(children_.size());
             for (Node* child : children_) {
                 const Node::Measure part = child->measure(width);
-                whole = {{std::max(whole.size.x, part.size.x), whole.size.y + part.size.y}, whole.leastHeight + part.leastHeight};
+                whole = {{std::max(whole.size.x, part.size.x), whole.size.y + part.size.y},
+                         whole.leastHeight + part.leastHeight};
             }
             break;
         case Flow::Grid: {

@@ -63,7 +63,8 @@ std::string Label::plainText() const {
 }
 
 std::string Label::defect() const {
-    if (const char32_t missing = block_->missingCharacter()) return fmt::format("lacks the glyph U+{:04X}", unsigned(missing));
+    if (const char32_t missing = block_->missingCharacter())
+        return fmt::format("lacks the glyph U+{:04X}", unsigned(missing));
     return block_->isCutOff() ? "is cut off" : "";
 }
 
@@ -85,7 +86,8 @@ void Label::drawContent(DrawList& list, const Affine& placement, float opacity) 
 
 void refreshLabels() {
     for (const auto& object : sceneObjects())
-        if (auto* label = dynamic_cast<Label*>(object.get()); label && label->source_) label->showText(label->source_());
+        if (auto* label = dynamic_cast<Label*>(object.get()); label && label->source_)
+            label->showText(label->source_());
 }
 
 }  // namespace velmora

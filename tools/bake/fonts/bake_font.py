@@ -37,9 +37,9 @@ def kerning(font, glyphs):
 
 
 font = TTFont(sys.argv[1], recalcTimestamp=False)
+lining = {digit: font.getBestCmap()[digit] + ".lf" for digit in map(ord, "0123456789")}
 for table in font["cmap"].tables:
-    for digit in map(ord, "0123456789"):
-        table.cmap[digit] += ".lf"
+    table.cmap.update(lining)
 
 pairs = KernTable_format_0()
 pairs.coverage = 1
