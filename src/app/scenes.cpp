@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/scene/battle_and_deploy.h"
 #include "campaign/screens/campaign_scene.h"
 #include "platform/log.h"
 #include "shell/loader/loading_screen.h"
@@ -11,10 +12,18 @@
 namespace velmora {
 
 void buildScene(int index) {
-    switch (index) {
-        case 0: return buildLoadingScene();
-        case 1: return buildMenuScene();
-        case 2: buildCampaignScene(); return;
+    switch (static_cast<SceneIndex>(index)) {
+        case SceneIndex::Loading: return buildLoadingScene();
+        case SceneIndex::MainMenu: return buildMenuScene();
+        case SceneIndex::Campaign: buildCampaignScene(); return;
+        case SceneIndex::Battle:
+        case SceneIndex::TutorialBattle: buildBattleScene(); return;
+        case SceneIndex::MarathonOrTutorial:
+            if (record<LocalCampaignSave>().isMarathon)
+                buildBattleScene();
+            else
+                buildCampaignScene();
+            return;
         default: logError(fmt::format("There is no scene {}", index));
     }
 }

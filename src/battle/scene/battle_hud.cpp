@@ -1,5 +1,6 @@
 #include "battle/scene/battle_hud.h"
 
+#include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
 
 namespace velmora {
@@ -38,9 +39,9 @@ Box& BattleHud::addPanel(Box& sheet) {
 
 void BattleHud::open() {
     for (int team : {kPlayerTeam, kEnemyTeam}) banners_[team]->sprite = registry_.bannerOf(team);
-    balanceSlider->fillColor = brightened(colorOfSide(kPlayerTeam));
+    balanceSlider->fillColor = brightened(sideColorOf(kPlayerTeam));
     balanceSlider->trackSprite = balanceSlider->fillSprite;
-    balanceSlider->trackColor = brightened(colorOfSide(kEnemyTeam));
+    balanceSlider->trackColor = brightened(sideColorOf(kEnemyTeam));
     UI_Battle->setActive(true);
 }
 

@@ -5,18 +5,9 @@
 #include "battle/units/unit_movement.h"
 #include "platform/record.h"
 #include "platform/renderers.h"
-#include "shell/state/local_campaign_save.h"
 #include "shell/state/units_sprites_references.h"
 
 namespace velmora {
-
-Color colorOfSide(int team) {
-    const auto& game = record<LocalCampaignSave>();
-    const auto& colors = record<UnitsSpritesReferences>();
-    if (team == kEnemyTeam) return game.isCB ? colors.enemy_CB_Color : colors.enemyColor;
-    if (game.isMarathon) return colors.marathonPlayerColor;
-    return game.isCB ? colors.player_CB_Color : colors.playerColor;
-}
 
 Button& orderTile(const OrderLook& look, Action action, float captionSize) {
     return button(std::move(action))
@@ -64,7 +55,7 @@ void CounterPicture::show(UnitType type) const {
 
 void CounterPicture::show(const UnitMovement& unit) const {
     base->sprite = unit.sprRendBackground->sprite;
-    base->color = colorOfSide(unit.myTeam);
+    base->color = sideColorOf(unit.myTeam);
     soldiers->sprite = unit.sprRend->sprite;
 }
 

@@ -64,9 +64,6 @@ inline constexpr Icon kLosses{"icons/death-skull", theme::kGold};
 inline constexpr float kBottomRowHeight = 132;
 inline constexpr float kTileGap = 8;
 
-/// The colour that a side's counters wear in the present kind of battle.
-Color colorOfSide(int team);
-
 /// A panel with a narrow border, which hides little of the field.
 template <class... Nodes>
 Box& fieldPanel(Nodes&... children) {

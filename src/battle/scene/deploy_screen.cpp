@@ -45,8 +45,7 @@ DeployScreen::DeployScreen(BattleAndDeploy& battle, Node& canvas) : BattleDuty(b
 void DeployScreen::onCreate() {
     plans_ = object().add<PlansPanel>(battle_);
     Box& bottomRow = row(
-        BIND(tools_, buildTools()),
-        BIND(buttonObj_deselect, wideButton(button(ON(battle_.deployGridManager->ClickOn_Deselect)), kDeselect)),
+        BIND(tools_, buildTools()), BIND(buttonObj_deselect, buildDeselect()),
         BIND(startBattle, wideButton(primaryButton(ON(ClickOn_StartBattle)), Texts::text_DE_StartBattle)),
         BIND(endDeploy, wideButton(primaryButton(ON(battle_.setUp->ClickOn_EndDeploy)), Texts::text_DE_FinishDeploy)));
     canvas_->append(BIND(UI_Deploy, safeArea(bottomRow.gap(kTileGap).at(anchor::kBottomBar),
@@ -79,6 +78,14 @@ Button& DeployScreen::selectionButton(Action action, std::vector<UnitType> types
         image_unitColor.push_back(counter.base);
     }
     return button(std::move(action)).padding(8).size(kToolWidth, kToolHeight).with(counters);
+}
+
+Button& DeployScreen::buildDeselect() {
+    const Action deselect = ON(battle_.deployGridManager->ClickOn_Deselect);
+    // In an ambush it shares its place with the button that ends the deployment.
+    if (game_.battleType == BattleType::PlayerAmbushes)
+        return button(Icon::Close, deselect).size(theme::kSmallestControl, kToolHeight).hidden();
+    return wideButton(button(deselect), kDeselect);
 }
 
 Box& DeployScreen::buildFormations() {
@@ -128,7 +135,7 @@ void DeployScreen::showBetweenArmies(Node& sheet) {
 
 void DeployScreen::OpenUnitsOrdersScreen(const UnitList& selectedUnit, bool isSameType, bool isPlayer) {
     startBattle->setActive(false);
-    buttonObj_deselect->setActive(!endDeploy->activeSelf());
+    buttonObj_deselect->setActive(true);
     UI_ArmyFormationsScreen->setActive(false);
     UI_ArmyFormations->selected = false;
     plans_->show(selectedUnit, isSameType, isPlayer);
@@ -143,8 +150,8 @@ void DeployScreen::CloseUnitsOrdersScreen() {
 
 void DeployScreen::offerStart() {
     if (!battle_.battleManager->isEndDeploy) return;
-    startBattle->setActive(true);
     buttonObj_deselect->setActive(false);
+    startBattle->setActive(true);
 }
 
 void DeployScreen::putToolsAway() {
@@ -183,7 +190,7 @@ void DeployScreen::AssignBannerForSwitchButton(bool isEnemyDeploy) {
 }
 
 void DeployScreen::SetDeployButtonUnitColor(bool isEnemyDeploy) {
-    for (Image* base : image_unitColor) base->color = colorOfSide(isEnemyDeploy ? kEnemyTeam : kPlayerTeam);
+    for (Image* base : image_unitColor) base->color = sideColorOf(isEnemyDeploy ? kEnemyTeam : kPlayerTeam);
 }
 
 void DeployScreen::ClickOn_StartBattle() {

@@ -36,6 +36,7 @@ private:
     void onCreate() override;
     Box& buildTools();
     Button& selectionButton(Action action, std::vector<UnitType> types);
+    Button& buildDeselect();
     Box& buildFormations();
     Button& buildSideSwitch();
     void AssignArmyFormationButtonImage(int i);

@@ -126,7 +126,7 @@ void GeneralControl::fillSlot(int slot, UnitMovement* unit) {
     Image& picture = pictureOf(tile);
     picture.sprite = unit ? unit->sprRend->sprite : kCallLook.sprite();
     if (unit)
-        picture.background(unit->sprRendBackground->sprite, colorOfSide(kPlayerTeam));
+        picture.background(unit->sprRendBackground->sprite, sideColorOf(kPlayerTeam));
     else
         picture.background(kTransparent);
     dynamic_cast<Label&>(*tile.children().back()).setText(unit ? kRelease : kCallLook.caption);

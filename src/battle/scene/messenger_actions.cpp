@@ -30,7 +30,7 @@ MessengerActions::MessengerActions(BattleAndDeploy& battle, UnitMovement& target
 
 void MessengerActions::onCreate() {
     addSprite(object(), "disc", Sprite("command/rider_disc"), kFigureSize, BattleOrder::Messenger).color =
-        colorOfSide(kPlayerTeam);
+        sideColorOf(kPlayerTeam);
     addSprite(object(), "rider", Sprite("command/rider"), kFigureSize, BattleOrder::Messenger + 1);
 }
 

@@ -1,0 +1,79 @@
+#include "battle/scene/battle_camera.h"
+#include "battle/scene/battle_scene_fixture.h"
+#include "battle/units/camp_manager.h"
+#include "platform/camera.h"
+
+namespace velmora {
+namespace {
+
+using Type = UnitType;
+using BattleFlowSlow = BattleSceneTest;
+
+TEST_F(BattleFlowSlow, AWonCampaignBattleHandsBackArmyAndLoot) {
+    save.gold = 10000;
+    save.LCS_list_PlayerArmy = {makeUnit(Type::LI, true)};
+    save.LCS_list_PlayerArmy[0]->unitFaction = Faction::Gallia;
+    openCampaignBattle({Type::HQ}, 2, kOpenMap);
+    game.tap("ClickOn_StartBattle");
+    registry._campScripts[kPlayerTeam]->destructionLvl = CampDamageLevel::BadlyDamaged;
+    destroyAll(registry.enemyUnitsList);
+
+    EXPECT_EQ(game.textOf("B_FactionNameE"), "Contestani");
+    EXPECT_EQ(game.textOf("B_LostGoldX"), "1000");
+    EXPECT_EQ(save.gold, 9000 + std::stoi(game.textOf("B_LootGoldNumber")));
+    EXPECT_EQ(game.audit(), std::vector<std::string>{});
+
+    game.tap("ClickOn_ExitCampaignBattle");
+    EXPECT_TRUE(record<AssignSceneToLoad>().isReturnFromBattle);
+    EXPECT_EQ(record<AssignSceneToLoad>().sceneToLoad, SceneIndex::Campaign);
+    EXPECT_EQ(save.LCS_list_PlayerArmy.at(0)->unitFaction, Faction::Gallia);
+    EXPECT_TRUE(save.LCS_list_EnemyArmy.empty());
+}
+
+TEST_F(BattleFlowSlow, TakingRomeEndsTheCampaign) {
+    openCampaignBattle({Type::HQ, Type::LI}, 55, 8);
+    game.tap("ClickOn_StartBattle");
+    destroyAll(registry.enemyUnitsList);
+    game.tap("\"Roma victus est!\"");
+    EXPECT_TRUE(record<AssignSceneToLoad>().isEndGame);
+    EXPECT_EQ(game.textOf("number_CS_EnemiesKilled"), std::to_string(registry.enemySoldiers_Dead));
+    EXPECT_EQ(game.audit(), std::vector<std::string>{});
+}
+
+TEST_F(BattleFlowSlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
+    openCustomBattle({Type::HQ}, std::vector<Type>(28, Type::LI), 55, 8);
+    game.tap("ClickOn_StartBattle");
+    EXPECT_EQ(registry.list_enemyReserve.size(), 3u) << "there are 25 posts";
+    destroyAll(registry.enemyUnitsList);
+    EXPECT_FALSE(record<AssignSceneToLoad>().isEndGame);
+    EXPECT_FALSE(game.find("UI_battleLoot"));
+}
+
+TEST_F(BattleFlowSlow, AnAmbushedArmyMarchesInAndFightsWithoutPlans) {
+    openCampaignBattle({Type::HQ, Type::LI, Type::HI, Type::S}, 22, 13, BattleType::PlayerAmbushed);
+    const Camera& camera = battle->view->camera();
+    game.wait(2);
+    EXPECT_EQ(camera.object().position(), Vec2(-11.04f, -6.12f));
+    EXPECT_FALSE(game.find("UI_Deploy"));
+    game.wait(6.5f);
+    EXPECT_EQ(camera.orthographicSize, 12);
+
+    game.until("ClickOn_B_SelectOrders", 200);
+    game.tap("ClickOn_B_SelectOrders");
+    EXPECT_FALSE(game.find("ClickOn_ActivateArmyOrder:1"));
+    EXPECT_TRUE(game.canTap("ClickOn_ActivateArmyOrder:3"));
+}
+
+TEST_F(BattleFlowSlow, ThePlayersAmbushIsSprungBeforeTheColumnEscapes) {
+    openCampaignBattle({Type::HQ, Type::LI}, 44, 20, BattleType::PlayerAmbushes);
+    game.until("ClickOn_EndDeploy", 4);
+    EXPECT_TRUE(registry.enemyUnitsList.empty());
+    game.tap("ClickOn_EndDeploy");
+    EXPECT_FALSE(game.find("ClickOn_StartBattle"));
+    game.until("ClickOn_StartBattle", 200);
+    EXPECT_TRUE(game.runUntil([&] { return battle->battleStarted; }, 200));
+    EXPECT_FALSE(game.find("ClickOn_StartBattle"));
+}
+
+}  // namespace
+}  // namespace velmora
