@@ -70,8 +70,7 @@ Box& EquipmentPictures::build(const std::string& name) {
 }
 
 void EquipmentPictures::show(const Equipment& equipment) const {
-    const auto& sprites = record<UnitsSpritesReferences>();
-    for (EquipmentSlot slot : slots.codes()) slots[slot]->sprite = sprites.equipSprites[slot][equipment[slot]];
+    for (EquipmentSlot slot : slots.codes()) slots[slot]->sprite = equipmentPicture(slot, equipment[slot]);
 }
 
 }  // namespace velmora

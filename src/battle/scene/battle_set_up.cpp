@@ -129,7 +129,7 @@ void BattleSetUp::openEnemyAmbush() {
     BT_TerrainLimitColls->setActive(false);
     battle_.battleManager->Battle(game_.playerIconPosition, BattleType::PlayerAmbushed);
     battle_.armyOrders->hidePlans();
-    battle_.deployGridManager->removeGrids();
+    closeDeployment();
 }
 
 void BattleSetUp::openPlayerAmbush() {
@@ -148,7 +148,7 @@ void BattleSetUp::ClickOn_EndDeploy() {
     battle_.deployGridManager->ClickOn_Deselect();
     battle_.deployScreen->putToolsAway();
     battle_.battleManager->isEndDeploy = true;
-    battle_.deployGridManager->removeGrids();
+    closeDeployment();
     battle_.view->SetCameraForPlayerAmbush(0, {-10, 6}, BattleCamera::zoomOutMin, 1);
     callAfter(kAmbushCloseUp, &BattleSetUp::SetCameraToDefaultInPlayerAmbush);
 }
@@ -167,6 +167,12 @@ void BattleSetUp::SetUpBattleMapSprites() {
     if (hasPaintedGround()) makeGroundPicture(map, takePicture(assets.battleMapSprites, map, "ground"));
     assets.battleMapSprites = {};
     battleMapTrees = makeTreesPicture(takePicture(assets.battleMapTreesSprites, map, "trees"));
+    battleMapTrees->sortingOrder = BattleOrder::DeployGrid - 1;
+}
+
+void BattleSetUp::closeDeployment() {
+    battle_.deployGridManager->removeGrids();
+    battleMapTrees->sortingOrder = BattleOrder::Trees;
 }
 
 void BattleSetUp::turnMap(float degrees) {

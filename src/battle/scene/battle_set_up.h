@@ -20,6 +20,8 @@ public:
 
     void StartDeploy();
     void ClickOn_EndDeploy();
+    /// Takes the grids away, and lets the trees, which lay under them, cover the units.
+    void closeDeployment();
     void turnMap(float degrees);
 
 private:

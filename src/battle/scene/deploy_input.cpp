@@ -22,8 +22,9 @@ void DeployInput::onUpdate() {
     const Input& now = input();
     if (now.touchCount() == 2) {
         battle_.view->pinch(now.pinch());
-        // Whichever finger is lifted first, the other must not jerk the view.
-        isDragScreen = false;
+        // What the first finger began was the start of the pinch, and neither a pan nor a box.
+        isDragScreen = isDragSelection = false;
+        cancelCall(&DeployInput::StartDragSelection);
     } else if (now.pointerPressed && !now.controlSelected) {
         press();
     } else if (now.pointerReleased || now.touches.empty()) {

@@ -5,7 +5,6 @@
 #include "battle/scene/battle_and_deploy.h"
 #include "battle/scene/battle_hud.h"
 #include "battle/scene/battle_set_up.h"
-#include "battle/scene/deploy_grid_manager.h"
 #include "battle/scene/deploy_screen.h"
 #include "battle/scene/general_control.h"
 #include "battle/scene/unit_info_panel.h"
@@ -39,7 +38,7 @@ void FightStart::ClickOn_StartBattle() {
     battle_.hud->open();
     battle_.armyOrders->SetArmyOrdersButtonsSelected(ArmyOrder::PlanI);
     battle_.general->SetUpAvailableCompanions();
-    battle_.deployGridManager->removeGrids();
+    battle_.setUp->closeDeployment();
 
     if (game_.battleType == BattleType::Normal)
         callRepeating(kLineCheckSeconds, kLineCheckSeconds, &FightStart::CheckBehindArmiesPoints);

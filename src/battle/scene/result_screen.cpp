@@ -11,7 +11,7 @@ namespace {
 
 using Texts = TextManagerBattle;
 
-constexpr float kSideWidth = 262;
+constexpr float kSideWidth = 280;
 constexpr float kFigureSize = 34;
 
 constexpr Icon golden(const char* address) {
@@ -35,7 +35,7 @@ Box& verdict(BattleResult result) {
 
 Box& side(Sprite banner, const char* name, const std::string& text) {
     return column(image(std::move(banner)).size(99, 132),
-                  label(text).named(name).fontSize(kFigureSize).bold().tint(theme::kGold).centered())
+                  label(text).named(name).fontSize(32).bold().tint(theme::kGold).centered())
         .items(Align::Center)
         .at(anchor::kTop)
         .gap(6)

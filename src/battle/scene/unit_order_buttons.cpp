@@ -56,7 +56,7 @@ Box& UnitOrderButtons::buildOrders() {
 
 void UnitOrderButtons::provideMessengers(int count) {
     registry_.availableMessengers = count;
-    for (int i = 0; i < count; ++i) scrolls_->append(icon({"command/messenger", kWhite}, 52));
+    for (int i = 0; i < count; ++i) scrolls_->append(icon({"command/messenger", kWhite}, 46));
     CheckAvailableMessengers();
 }
 

@@ -46,6 +46,7 @@ void addCounter(UnitMovement& unit) {
     unit.sprRendShadow = addSprite(object, "Shadow", base, kCounterSize * 1.07f, BattleOrder::UnitShadow);
     auto& marker = addSprite(object, "Selection", base, kCounterSize * 1.28f, BattleOrder::UnitShadow + 1);
     marker.color = kSelectionColor;
+    addSprite(marker.object(), "Frame", Sprite("command/selected"), kCounterSize * 1.16f, BattleOrder::Orders);
     unit.selectionSprite = marker.object();
     unit.selectionSprite->setActive(false);
 

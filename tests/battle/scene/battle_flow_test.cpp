@@ -7,9 +7,9 @@ namespace velmora {
 namespace {
 
 using Type = UnitType;
-using BattleFlowSlow = BattleSceneTest;
+using BattleFlow = BattleSceneTest;
 
-TEST_F(BattleFlowSlow, AWonCampaignBattleHandsBackArmyAndLoot) {
+TEST_F(BattleFlow, AWonCampaignBattleHandsBackArmyAndLoot) {
     save.gold = 10000;
     save.LCS_list_PlayerArmy = {makeUnit(Type::LI, true)};
     save.LCS_list_PlayerArmy[0]->unitFaction = Faction::Gallia;
@@ -30,7 +30,7 @@ TEST_F(BattleFlowSlow, AWonCampaignBattleHandsBackArmyAndLoot) {
     EXPECT_TRUE(save.LCS_list_EnemyArmy.empty());
 }
 
-TEST_F(BattleFlowSlow, TakingRomeEndsTheCampaign) {
+TEST_F(BattleFlow, TakingRomeEndsTheCampaign) {
     openCampaignBattle({Type::HQ, Type::LI}, 55, 8);
     game.tap("ClickOn_StartBattle");
     destroyAll(registry.enemyUnitsList);
@@ -40,7 +40,29 @@ TEST_F(BattleFlowSlow, TakingRomeEndsTheCampaign) {
     EXPECT_EQ(game.audit(), std::vector<std::string>{});
 }
 
-TEST_F(BattleFlowSlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
+TEST_F(BattleFlow, TheTutorialsLastVictoryEndsTheTutorial) {
+    save.isTutorial = true;
+    openCampaignBattle({Type::HQ, Type::LI}, kLastTutorialSettlement, kOpenMap);
+    game.tap("ClickOn_StartBattle");
+    destroyAll(registry.enemyUnitsList);
+    game.tap("\"Iberia victus est!\"");
+    EXPECT_TRUE(game.find("E_msg_CampaignStats"));
+    EXPECT_FALSE(record<AssignSceneToLoad>().isEndGame);
+}
+
+TEST_F(BattleFlow, ADefeatLeadsToTheStatisticsAndTheMenu) {
+    openCampaignBattle({Type::HQ, Type::LI}, 2, kOpenMap);
+    game.tap("ClickOn_StartBattle");
+    destroyAll(registry.playerUnitsList);
+    EXPECT_FALSE(game.find("UI_battleLoot"));
+    game.tap("ClickOn_ShowCampaignStats");
+    EXPECT_EQ(game.textOf("number_CS_TroopsLost"), "2000");
+    game.tap("ClickOn_O_MainMenu");
+    EXPECT_TRUE(registry.enemyUnitsList.empty());
+    EXPECT_TRUE(save.LCS_list_PlayerArmy.empty());
+}
+
+TEST_F(BattleFlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
     openCustomBattle({Type::HQ}, std::vector<Type>(28, Type::LI), 55, 8);
     game.tap("ClickOn_StartBattle");
     EXPECT_EQ(registry.list_enemyReserve.size(), 3u) << "there are 25 posts";
@@ -49,7 +71,7 @@ TEST_F(BattleFlowSlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
     EXPECT_FALSE(game.find("UI_battleLoot"));
 }
 
-TEST_F(BattleFlowSlow, AnAmbushedArmyMarchesInAndFightsWithoutPlans) {
+TEST_F(BattleFlow, AnAmbushedArmyMarchesInAndFightsWithoutPlans) {
     openCampaignBattle({Type::HQ, Type::LI, Type::HI, Type::S}, 22, 13, BattleType::PlayerAmbushed);
     const Camera& camera = battle->view->camera();
     game.wait(2);
@@ -64,7 +86,7 @@ TEST_F(BattleFlowSlow, AnAmbushedArmyMarchesInAndFightsWithoutPlans) {
     EXPECT_TRUE(game.canTap("ClickOn_ActivateArmyOrder:3"));
 }
 
-TEST_F(BattleFlowSlow, ThePlayersAmbushIsSprungBeforeTheColumnEscapes) {
+TEST_F(BattleFlow, ThePlayersAmbushIsSprungBeforeTheColumnEscapes) {
     openCampaignBattle({Type::HQ, Type::LI}, 44, 20, BattleType::PlayerAmbushes);
     game.until("ClickOn_EndDeploy", 4);
     EXPECT_TRUE(registry.enemyUnitsList.empty());

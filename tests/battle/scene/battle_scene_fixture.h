@@ -35,7 +35,7 @@ protected:
     void open(int number, int map) {
         save.playerIconPosition = number;
         save.spriteBattleMapNumber = save.terrainTriggerNumber = map;
-        loadScene(toInt(SceneIndex::Battle));
+        loadScene(toInt(save.isTutorial ? SceneIndex::TutorialBattle : SceneIndex::Battle));
         game.wait(0.2f);
         battle = findFirst<BattleAndDeploy>();
     }

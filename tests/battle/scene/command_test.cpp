@@ -7,7 +7,7 @@ namespace {
 using Type = UnitType;
 
 /// Two armies that stand and wait for orders.
-class CommandSlow : public BattleSceneTest {
+class Command : public BattleSceneTest {
 protected:
     void SetUp() override {
         openCustomBattle({Type::HQ, Type::HI, Type::HC}, {Type::HQ, Type::HI});
@@ -25,7 +25,7 @@ protected:
     UnitMovement* foot = nullptr;
 };
 
-TEST_F(CommandSlow, AnOrderTakesAMessengerUntilHeIsBack) {
+TEST_F(Command, AnOrderTakesAMessengerUntilHeIsBack) {
     registry.availableMessengers = 1;
     select(*foot);
     EXPECT_FALSE(game.canTap("ClickOn_CM0")) << "already in force";
@@ -39,7 +39,7 @@ TEST_F(CommandSlow, AnOrderTakesAMessengerUntilHeIsBack) {
     EXPECT_TRUE(game.canTap("ClickOn_CM0"));
 }
 
-TEST_F(CommandSlow, AMoveNeedsAFreeMessengerAndAGeneral) {
+TEST_F(Command, AMoveNeedsAFreeMessengerAndAGeneral) {
     registry.availableMessengers = 1;
     select(*foot);
     game.tap("ClickOn_SM_MoveTo");
@@ -55,7 +55,7 @@ TEST_F(CommandSlow, AMoveNeedsAFreeMessengerAndAGeneral) {
     EXPECT_EQ(registry.availableMessengers, 1);
 }
 
-TEST_F(CommandSlow, HornCallsLockAndFreeEachOther) {
+TEST_F(Command, HornCallsLockAndFreeEachOther) {
     game.tap("ClickOn_B_SelectOrders");
     EXPECT_FALSE(game.canTap(armyOrder(0)));
     game.tap(armyOrder(3));
@@ -70,7 +70,7 @@ TEST_F(CommandSlow, HornCallsLockAndFreeEachOther) {
     EXPECT_FALSE(game.canTap(armyOrder(12))) << "given once a battle";
 }
 
-TEST_F(CommandSlow, TheGeneralIsSteeredAndEscorted) {
+TEST_F(Command, TheGeneralIsSteeredAndEscorted) {
     UnitMovement* horse = own(Type::HC)[0];
     game.tap("ClickOn_ControlHQ");
     game.tap("ClickOn_CompanionSlot:1");

@@ -8,7 +8,7 @@ namespace {
 
 using Type = UnitType;
 
-class DeploymentSlow : public BattleSceneTest {
+class Deployment : public BattleSceneTest {
 protected:
     void SetUp() override {
         openCustomBattle({Type::HQ, Type::LI, Type::LI, Type::HI, Type::LC, Type::S}, {Type::HQ, Type::HI});
@@ -16,7 +16,7 @@ protected:
     std::size_t selected() const { return battle->deployGridManager->list_selectedUnit.size(); }
 };
 
-TEST_F(DeploymentSlow, TapsBoxesAndButtonsSelect) {
+TEST_F(Deployment, TapsBoxesAndButtonsSelect) {
     const Vec2 foot = own(Type::LI)[0]->position();
     game.tapWorld(foot);
     EXPECT_EQ(game.textOf("BD_Orders_UnitName"), "Light Infantry");
@@ -37,7 +37,7 @@ TEST_F(DeploymentSlow, TapsBoxesAndButtonsSelect) {
     EXPECT_TRUE(game.canTap("ClickOn_StartBattle"));
 }
 
-TEST_F(DeploymentSlow, ADragMovesTheGroupAndANearMissMovesNobody) {
+TEST_F(Deployment, ADragMovesTheGroupAndANearMissMovesNobody) {
     UnitMovement& general = *own(Type::HQ)[0];
     const Vec2 home = general.position();
     game.tapWorld(home + Vec2{0.4f, 0});
@@ -53,7 +53,7 @@ TEST_F(DeploymentSlow, ADragMovesTheGroupAndANearMissMovesNobody) {
     EXPECT_EQ(general.position(), home);
 }
 
-TEST_F(DeploymentSlow, APlanReachesOnlyTheSelectionAndOnlyItsPhase) {
+TEST_F(Deployment, APlanReachesOnlyTheSelectionAndOnlyItsPhase) {
     game.tap("ClickOn_SelectAllInfantry");
     for (const char* step : {"ClickOn_CM:1", "ClickOn_SelectCM:2", "ClickOn_MMM:2", "ClickOn_SelectMMM:4"})
         game.tap(step);
@@ -64,7 +64,7 @@ TEST_F(DeploymentSlow, APlanReachesOnlyTheSelectionAndOnlyItsPhase) {
     }
 }
 
-TEST_F(DeploymentSlow, TheEnemyIsDrawnUpOnlyAfterTheSwitchAndGetsNoPlans) {
+TEST_F(Deployment, TheEnemyIsDrawnUpOnlyAfterTheSwitchAndGetsNoPlans) {
     const Vec2 enemy = registry.enemyUnitsList.front()->position();
     game.tapWorld(enemy);
     EXPECT_EQ(selected(), 0u);
@@ -75,7 +75,7 @@ TEST_F(DeploymentSlow, TheEnemyIsDrawnUpOnlyAfterTheSwitchAndGetsNoPlans) {
     EXPECT_FALSE(game.find("UI_Phases"));
 }
 
-TEST_F(DeploymentSlow, TheViewStaysWithinItsLimits) {
+TEST_F(Deployment, TheViewStaysWithinItsLimits) {
     const Camera& camera = battle->view->camera();
     game.pinch(100);
     EXPECT_NEAR(camera.orthographicSize, 8.4f, 0.05f);
