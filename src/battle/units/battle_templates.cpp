@@ -14,8 +14,8 @@ namespace velmora {
 namespace {
 
 constexpr float kUnitDamping = 10;
-/// The base fills only part of a counter's square; at this size it just covers the unit's collider.
-constexpr Vec2 kCounterSize{1.16f, 1.16f};
+/// The base fills only part of a counter's square; at this size its corners barely overlap a neighbour's.
+constexpr Vec2 kCounterSize{1.04f, 1.04f};
 constexpr Color kSelectionColor = Color::hex(0xffe27a);
 /// Behind the general and on either side of him, in his own space.
 constexpr std::array<Vec2, kCompanionSlots> kEscortPoints{{{0, -1.6f}, {-1.6f, 0}, {1.6f, 0}}};

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kOrderPrioritySeconds = 8;
 constexpr float kScriptedPrecision = 0.1f;
+constexpr float kJamRadius = 0.75f;
+constexpr float kJamSpeed = 0.03f;
+constexpr float kJamPatience = 2;
 constexpr float kMarchBoost = 1.3f;
 constexpr float kMarchPrecision = 0.4f;
 
@@ -67,8 +70,13 @@ void UnitMovement::beginOrderedMove(Vec2 destination, float prioritySeconds) {
 
 bool UnitMovement::headFor(Vec2 point, float precision) {
     steerTowards(point);
+    const float gap = distance(position(), point);
+    // Units that make for the same point can wedge each other just short of it for ever.
+    const bool isJammed = gap < kJamRadius && rb->speed() < kJamSpeed && !isHardTurn && !inCombat;
+    jammedSeconds = isJammed ? jammedSeconds + deltaTime() : 0;
     // At high game speed a single frame could carry the unit right across a small mark.
-    if (distance(position(), point) >= std::max(precision, rb->speed() * deltaTime())) return false;
+    if (gap >= std::max(precision, rb->speed() * deltaTime()) && jammedSeconds < kJamPatience) return false;
+    jammedSeconds = 0;
     movingTowardsClick = false;
     defenseModMove = 1;
     return true;

@@ -88,7 +88,7 @@ void UnitMovement::InstantiateEquipmentVisual(EquipmentMoment atWhatMoment) {
     if (atWhatMoment == EquipmentMoment::BattleStart && kinds[kWeaponVisual] == kSarissaPicture && !hasWeapon) {
         InstantiateSarissas();
     } else if (atWhatMoment == EquipmentMoment::Hit && canShield) {
-        if (!hasShield) shield = addArms(object(), kShieldSprites[kinds[kShieldVisual] - 1], 0.2f, 0.5f, 0.9f);
+        if (!hasShield) shield = addArms(object(), kShieldSprites[kinds[kShieldVisual] - 1], 0.2f, 0.5f, 0.8f);
         hasShield = isShieldAnimation = true;
         shield->setEnabled(true);
     } else if (atWhatMoment == EquipmentMoment::EnemyInFront && kinds[kWeaponVisual] == kSpearPicture && !hasWeapon) {
@@ -100,8 +100,8 @@ void UnitMovement::InstantiateEquipmentVisual(EquipmentMoment atWhatMoment) {
 }
 
 void UnitMovement::InstantiateSarissas() {
-    weapon = addArms(object(), "effects/pikes", 1.15f, 0, -0.1f);
-    weaponExtra = addArms(object(), "effects/pikes", 1.15f, -0.35f, -0.1f);
+    weapon = addArms(object(), "effects/pikes", 0.95f, 0, -0.3f);
+    weaponExtra = addArms(object(), "effects/pikes", 0.95f, -0.35f, -1);
     weapon->tilt = kPikesRaised.x;
     weaponExtra->tilt = kPikesRaised.y;
     hasWeapon = true;

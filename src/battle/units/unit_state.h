@@ -109,6 +109,8 @@ struct UnitSteering {
     /// For a while after an order, meeting the enemy does not end the move.
     bool priorityControlOverDefault = false;
     float defenseModMove = 1;
+    /// How long the unit has been held up just short of its destination.
+    float jammedSeconds = 0;
     /// The one movement routine; a new order stops it.
     RoutineHandle controlCoroutine;
 

@@ -24,6 +24,15 @@ TEST_F(Tactics, AnOrderedMoveArrivesAndHoldCutsOneShort) {
     EXPECT_FLOAT_EQ(unit.defenseModMove, 1);
 }
 
+TEST_F(Tactics, UnitsSentToOnePointDoNotWedgeEachOtherForEver) {
+    UnitMovement& lower = start(player(HI, {-10, -1}));
+    UnitMovement& upper = player(HI, {-10, 1});
+    upper.object().setRotation(180);
+    start(upper).MoveAIunitTo({-10, 0}, false, MoveMode::Hold);
+    lower.MoveAIunitTo({-10, 0}, false, MoveMode::Hold);
+    EXPECT_TRUE(game.runUntil([&] { return !lower.movingTowardsClick && !upper.movingTowardsClick; }, 12));
+}
+
 TEST_F(Tactics, TheEdgeTurnsBackAUnitThatIsNotRouting) {
     UnitMovement& unit = start(player(LC, {-6, 9}), MoveMode::Run);
     ASSERT_TRUE(game.runUntil([&] { return unit.movingTowardsClick; }));
