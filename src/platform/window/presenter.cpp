@@ -1,0 +1,83 @@
+#include "platform/window/presenter.h"
+
+#include <SDL.h>
+
+#include "platform/drawing/rasterizer.h"
+
+namespace velmora {
+namespace {
+
+using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+TextureHandle textureOf(SDL_Renderer& renderer, const Bitmap& bitmap) {
+    TextureHandle texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+                          SDL_DestroyTexture);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * 4);
+    return texture;
+}
+
+struct CardCopy : Texture::Upload {
+    std::weak_ptr<int> context;
+    unsigned revision = 0;
+    std::vector<TextureHandle> levels;
+
+    bool isValid() const override { return !context.expired(); }
+};
+
+}  // namespace
+
+Presenter::Presenter(SDL_Renderer& renderer)
+    : renderer_(renderer), accelerated_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlending()) == 0) {}
+
+Vec2 Presenter::pixels() const {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+SDL_Texture* Presenter::uploaded(Texture& texture, int level) {
+    auto* copy = static_cast<CardCopy*>(texture.upload.get());
+    if (!copy || !copy->isValid() || copy->revision != texture.revision) {
+        texture.upload = std::make_unique<CardCopy>();
+        copy = static_cast<CardCopy*>(texture.upload.get());
+        copy->context = context_;
+        copy->revision = texture.revision;
+        for (const Bitmap& bitmap : texture.levels)
+            SDL_SetTextureBlendMode(copy->levels.emplace_back(textureOf(renderer_, bitmap)).get(), premultipliedBlending());
+        texture.dropPixelsIfRereadable();
+    }
+    return copy->levels[level].get();
+}
+
+void Presenter::show(const DrawList& list) {
+    if (!accelerated_) return showRasterized(list);
+    const auto byte = [](float value) { return std::uint8_t(value * 255); };
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+    SDL_RenderClear(&renderer_);
+    for (const DrawList::Batch& batch : list.batches) {
+        const SDL_Rect clip{int(batch.clip.min.x), int(batch.clip.min.y), int(std::ceil(batch.clip.size().x)),
+                            int(std::ceil(batch.clip.size().y))};
+        SDL_RenderSetClipRect(&renderer_, &clip);
+        const DrawList::Vertex& first = list.vertices[batch.first];
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(&renderer_, uploaded(*batch.texture, batch.level), &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                              int(batch.count), nullptr, 0, 0);
+    }
+    SDL_RenderPresent(&renderer_);
+}
+
+/// SDL's own software renderer can neither blend our way nor smooth a stretched picture.
+void Presenter::showRasterized(const DrawList& list) {
+    const TextureHandle frame = textureOf(renderer_, rasterize(list, pixels()));
+    SDL_RenderCopy(&renderer_, frame.get(), nullptr, nullptr);
+    SDL_RenderPresent(&renderer_);
+}
+
+}  // namespace velmora
