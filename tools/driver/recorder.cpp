@@ -8,7 +8,8 @@
 namespace velmora {
 
 Recorder::Recorder(Driver& game) : game_(game) {
-    device_.setTap([this](std::span<const std::int16_t> mixed) { samples_.insert(samples_.end(), mixed.begin(), mixed.end()); });
+    device_.setTap(
+        [this](std::span<const std::int16_t> mixed) { samples_.insert(samples_.end(), mixed.begin(), mixed.end()); });
     game.afterFrame = [this] {
         device_.update();
         nextFrameAt_ += std::chrono::microseconds(int(Driver::kFrameTime * 1e6f));
@@ -30,7 +31,9 @@ void Recorder::save(const std::string& path) {
     constexpr std::uint32_t kRate = AudioDevice::kSampleRate;
     const auto bytes = std::uint32_t(finish().size() * sizeof(std::int16_t));
     std::ofstream file(path, std::ios::binary);
-    const auto write = [&file](auto... numbers) { (file.write(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...); };
+    const auto write = [&file](auto... numbers) {
+        (file.write(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
+    };
     file << "RIFF";
     write(bytes + 36);
     file << "WAVEfmt ";

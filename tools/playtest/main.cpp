@@ -19,10 +19,11 @@ int usage() {
 }
 
 int play(Driver& game, std::istream& script) {
+    ScriptRunner runner(game);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            if (const auto words = splitCommand(line); !words.empty()) runCommand(game, words);
+            runner.run(line);
             std::fflush(stdout);
         } catch (const StepFailed& failure) {
             fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(),

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "driver/recorder.h"
 #include "platform/device.h"
 #include "platform/key_names.h"
 
@@ -54,8 +55,7 @@ void auditAllScreens(Driver& game) {
     game.frame();
 }
 
-}  // namespace
-
+/// The words of a line, up to its comment. A quoted text is one word and keeps its quotes.
 std::vector<std::string> splitCommand(const std::string& line) {
     std::vector<std::string> words;
     for (std::size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != std::string::npos && line[at] != '#';) {
@@ -67,7 +67,21 @@ std::vector<std::string> splitCommand(const std::string& line) {
     return words;
 }
 
-void runCommand(Driver& game, const std::vector<std::string>& words) {
+}  // namespace
+
+ScriptRunner::ScriptRunner(Driver& game) : game(game) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::record(const std::string& path) {
+    if (const auto finished = std::move(recorder_)) finished->save(recordingPath_);
+    if (path != "off") recorder_ = std::make_unique<Recorder>(game);
+    recordingPath_ = path;
+}
+
+void ScriptRunner::run(const std::string& line) {
+    const std::vector<std::string> words = splitCommand(line);
+    if (words.empty()) return;
     const auto is = [&](const char* command, std::size_t arguments) {
         return words[0] == command && words.size() == arguments + 1;
     };
@@ -91,6 +105,7 @@ void runCommand(Driver& game, const std::vector<std::string>& words) {
     if (is("audit", 1) && words[1] == "all") return auditAllScreens(game);
     if (is("shot", 1)) return game.shot(unquoted(words[1]));
     if (is("monkey", 1)) return game.monkey(number(words[1]));
+    if (is("record", 1)) return record(unquoted(words[1]));
     if (is("restart", 0)) return game.restart();
     throw StepFailed("no such command");
 }

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace velmora {
 
 class Driver;
+class Recorder;
 
-/// The words of a line, up to its comment. A quoted text is one word and keeps its quotes.
-std::vector<std::string> splitCommand(const std::string& line);
+/// Carries out playtest's commands.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(Driver& game);
+    ~ScriptRunner();
 
-/// Throws StepFailed.
-void runCommand(Driver& game, const std::vector<std::string>& words);
+    /// Throws StepFailed.
+    void run(const std::string& line);
+
+private:
+    void record(const std::string& path);
+
+    Driver& game;
+    std::unique_ptr<Recorder> recorder_;
+    std::string recordingPath_;
+};
 
 }  // namespace velmora

@@ -61,9 +61,12 @@ void AudioDevice::setTap(Tap tap) {
     Mix_SetPostMix(nullptr, nullptr);
     tap_ = std::move(tap);
     if (!tap_) return;
-    Mix_SetPostMix([](void* listener, Uint8* bytes, int count) {
-        (*static_cast<Tap*>(listener))({reinterpret_cast<const std::int16_t*>(bytes), count / sizeof(std::int16_t)});
-    }, &tap_);
+    Mix_SetPostMix(
+        [](void* listener, Uint8* bytes, int count) {
+            (*static_cast<Tap*>(listener))(
+                {reinterpret_cast<const std::int16_t*>(bytes), count / sizeof(std::int16_t)});
+        },
+        &tap_);
 }
 
 void AudioDevice::pause(bool paused) {
@@ -76,7 +79,8 @@ void AudioDevice::update() {
     if (!open_) return;
     const auto& voices = runtime().voices.playing();
     for (auto channel = channels_.begin(); channel != channels_.end();) {
-        const bool goesOn = std::any_of(voices.begin(), voices.end(), [&](const auto& voice) { return voice.id == channel->first; });
+        const bool goesOn =
+            std::any_of(voices.begin(), voices.end(), [&](const auto& voice) { return voice.id == channel->first; });
         if (!goesOn && channel->second.number >= 0) Mix_HaltChannel(channel->second.number);
         channel = goesOn ? std::next(channel) : channels_.erase(channel);
     }
@@ -99,7 +103,8 @@ void AudioDevice::startChannel(const Voices::Voice& voice, int volume) {
     if (channel.samples && voice.pitch != 1 && voice.pitch > 0)
         channel.samples = repitched(*static_cast<Mix_Chunk*>(channel.samples.get()), voice.pitch);
     for (int number = 0; number < kChannels && channel.number < 0 && channel.samples; ++number)
-        if (std::none_of(channels_.begin(), channels_.end(), [number](const auto& used) { return used.second.number == number; }))
+        if (std::none_of(channels_.begin(), channels_.end(),
+                         [number](const auto& used) { return used.second.number == number; }))
             channel.number = number;
     if (channel.number >= 0) {
         Mix_Volume(channel.number, volume);
@@ -116,7 +121,9 @@ void AudioDevice::stream(const Voices::Voice* song, int volume) {
     if (!song) return;
     song_ = {Mix_LoadMUS(host::assetPath(song->clip->file()).c_str()), Mix_FreeMusic};
     const float position = song->elapsed > kResumeThreshold ? std::fmod(song->elapsed, song->clip->length) : 0;
-    if (song_) Mix_FadeInMusicPos(static_cast<Mix_Music*>(song_.get()), song->source->loop ? -1 : 1, position > 0 ? 800 : 0, position);
+    if (song_)
+        Mix_FadeInMusicPos(static_cast<Mix_Music*>(song_.get()), song->source->loop ? -1 : 1, position > 0 ? 800 : 0,
+                           position);
 }
 
 }  // namespace velmora

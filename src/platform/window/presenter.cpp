@@ -15,8 +15,9 @@ SDL_BlendMode premultipliedBlending() {
 }
 
 TextureHandle textureOf(SDL_Renderer& renderer, const Bitmap& bitmap) {
-    TextureHandle texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-                          SDL_DestroyTexture);
+    TextureHandle texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+        SDL_DestroyTexture);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * 4);
     return texture;
 }
@@ -48,7 +49,8 @@ SDL_Texture* Presenter::uploaded(Texture& texture, int level) {
         copy->context = context_;
         copy->revision = texture.revision;
         for (const Bitmap& bitmap : texture.levels)
-            SDL_SetTextureBlendMode(copy->levels.emplace_back(textureOf(renderer_, bitmap)).get(), premultipliedBlending());
+            SDL_SetTextureBlendMode(copy->levels.emplace_back(textureOf(renderer_, bitmap)).get(),
+                                    premultipliedBlending());
         texture.dropPixelsIfRereadable();
     }
     return copy->levels[level].get();

@@ -22,8 +22,8 @@ SDL_Window* openPortraitWindow(const char* title) {
     SDL_Rect display{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &display);
     const int height = std::min(display.h * 9 / 10, display.w * 16 / 9);
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) SDL_SetWindowMinimumSize(window, 180, 180);
     return window;
 }
@@ -56,8 +56,10 @@ public:
         }
 
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        const float elapsed = float(double(now - std::exchange(lastFrameAt_, now)) / double(SDL_GetPerformanceFrequency()));
-        const bool wasHidden = std::exchange(hidden_, inBackground_ || (SDL_GetWindowFlags(&window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
+        const float elapsed =
+            float(double(now - std::exchange(lastFrameAt_, now)) / double(SDL_GetPerformanceFrequency()));
+        const bool wasHidden = std::exchange(
+            hidden_, inBackground_ || (SDL_GetWindowFlags(&window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
         speakers_.pause(hidden_);
         if (hidden_) return kFrameRateWhileHidden;
 
@@ -84,7 +86,8 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    postMouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x, event.button.y);
+                    postMouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x,
+                              event.button.y);
                 break;
             case SDL_MOUSEWHEEL: application_.post({Kind::Wheel, mouse_, kMouseFinger, event.wheel.preciseY}); break;
             case SDL_KEYDOWN:
@@ -133,7 +136,8 @@ int runInWindow(const char* title, std::function<void(int)> buildScene) {
         return 1;
     }
     SDL_StopTextInput();
-    host::runMainLoop([session = std::make_shared<Session>(*window, *renderer, std::move(buildScene))] { return session->frame(); });
+    host::runMainLoop(
+        [session = std::make_shared<Session>(*window, *renderer, std::move(buildScene))] { return session->frame(); });
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
