@@ -1,5 +1,6 @@
 #include "platform/window/audio_device.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/core/host.h"
