@@ -21,6 +21,7 @@ CreditsMove::CreditsMove(MenuStage& stage, std::function<void()> exited) : stage
               BIND(button_ExitCredits, returnButton(TextManagerMainMenu::text_return, ON(ClickOn_ExitCredits))));
     Box& text = stack(BIND(scrollRect, scroll(BIND(contentRect, column(credits).padding(30, 620, 30, 500)))),
                       BIND(dragShield_, stack().blocking()));
+    scrollRect->barColor = kTransparent;
     stage.addPage(BIND(UI_Credits, stack(safeArea(column(text.grow(), footer.height(140)))).background(theme::kScrim)));
 }
 

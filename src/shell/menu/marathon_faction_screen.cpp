@@ -84,9 +84,9 @@ Box& MarathonFactionScreen::buildCarousel() {
 Box& MarathonFactionScreen::buildEquipment() {
     Box& table = column().gap(8);
     for (UnitType type : _mar_unitsImages.codes()) {
-        _mar_unitsImages[type] = CounterView::make(type, 90);
+        _mar_unitsImages[type] = CounterView::make(type, 102);
         Box& line = row(*_mar_unitsImages[type], label(kUnitTypeNames[type]).grow()).gap(14);
-        for (Ref<Image>& item : _mar_equipImages[type]) line.append(*(item = image().size(90)));
+        for (Ref<Image>& item : _mar_equipImages[type]) line.append(*(item = image().size(102)));
         table.append(line);
     }
     return BIND(mar_FactionEquipment, table);

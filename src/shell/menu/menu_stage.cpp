@@ -27,15 +27,13 @@ Button& widen(Button& button, const Icon& which, const Caption& caption) {
 
 MenuStage::MenuStage(SceneServices sceneServices, Canvas& menuCanvas, Backdrop& backdrop)
     : services(std::move(sceneServices)), canvas(menuCanvas), MM_Background(backdrop) {
-    Label& subtitle = heading(Texts::text_Subtitle).tint(theme::kText).outlined(kBlack.withAlpha(0.55f));
-    canvas->append(
-        BIND(title_,
-             stack(image(Sprite("parade/veil"))
-                       .fit(Image::Fit::Stretch)
-                       .tint(kBlack.withAlpha(0.42f))
-                       .height(760)
-                       .at(anchor::kTopBar),
-                   safeArea(column(image(Sprite("parade/title")).height(380), subtitle).gap(0).at(anchor::kTopBar)))));
+    Label& subtitle = heading(Texts::text_Subtitle).tint(theme::kText).outlined(kBlack.withAlpha(0.35f));
+    Image& shade =
+        image(Sprite("parade/shade")).fit(Image::Fit::Stretch).opacity(0.6f).height(300).at(anchor::kBottomBar);
+    shade.setLocalScale({1.2f, 1.3f});
+    shade.setLocalPosition({0, -80});
+    Box& name = column(image(Sprite("parade/title")).height(380), subtitle).gap(0);
+    canvas->append(BIND(title_, safeArea(stack(shade, name).at(anchor::kTopBar))));
 }
 
 Box& MenuStage::addPage(Box& page) {

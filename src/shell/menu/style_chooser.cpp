@@ -13,7 +13,7 @@ constexpr Localized kPictograms{"Emblems", "Emblemas", "Emblèmes", "Emblemas", 
 constexpr Localized kRanks{"Soldiers", "Soldados", "Soldats", "Soldados", "Soldati"};
 constexpr Localized kArmyColor{"Army color", "Color del ejército", "Couleur de l’armée", "Cor do exército",
                                "Colore dell’esercito"};
-constexpr Localized kAccept{"Accept", "Aceptar", "Valider", "Aceitar", "Conferma"};
+constexpr Localized kAccept{"Accept", "Aceptar", "Accepter", "Aceitar", "Accetta"};
 
 /// All dark enough to carry an ivory emblem.
 constexpr Color kPalette[]{

@@ -71,8 +71,8 @@ void UI_MainMenu::buildSettings() {
             },
         .rejected = [this] { stage_.open(mainMenuButtons); },
     };
-    Box& style = column(heading(Texts::text_Sett_Style),
-                        button(Texts::text_Sett_ButtonStyle, ON(ClickOn_AccesStyleMenuFromSettings)));
+    Box& style = well(heading(Texts::text_Sett_Style).fontSize(theme::kBodySize).tint(theme::kMuted),
+                      button(Texts::text_Sett_ButtonStyle, ON(ClickOn_AccesStyleMenuFromSettings)));
     settings_ = object().add<SettingsPanel>(*stage_.canvas, std::move(hooks), &style);
 }
 
@@ -152,7 +152,7 @@ void UI_MainMenu::LoadData(const GameData& data) {
 }
 
 void UI_MainMenu::ClickOn_Settings() {
-    stage_.open(nullptr, kForwardSound);
+    stage_.open(settings_->UI_Settings, kForwardSound);
     settings_->open();
 }
 
