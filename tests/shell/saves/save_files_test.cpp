@@ -145,17 +145,15 @@ TEST_F(SaveFiles, AWriteThatFailsHalfWayLeavesTheLastSaveWhole) {
     ASSERT_TRUE(saves.Save(data, kManualSaveProfile));
     data.gold = 2;
 
-    // A limit on the size of files stands in for a disk that fills up.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{toJsonText(data).size() / 2, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool wasSaved = saves.Save(data, kManualSaveProfile);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(wasSaved);
+    // A limit on the size of files, in a process of its own, stands in for a disk that fills up.
+    const auto saveToAFullDisk = [&] {
+        const rlim_t room = toJsonText(data).size() / 2;
+        const rlimit limit{room, room};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(saves.Save(data, kManualSaveProfile) ? 0 : 1);
+    };
+    EXPECT_EXIT(saveToAFullDisk(), testing::ExitedWithCode(1), "error ocurred when trying to save data to file");
     EXPECT_EQ(saves.Load(kManualSaveProfile).value().gold, 1);
 }
 
