@@ -32,6 +32,17 @@ struct ResolutionManagerBattle : ScreenFitter {
     ResolutionManagerBattle(Canvas& canvas, Camera& camera) : ScreenFitter(canvas, camera, kTablet, kPhone) {}
 };
 
+void prepareMarathonLevel() {
+    auto& game = record<LocalCampaignSave>();
+    game.battleType = BattleType::Normal;
+    game.isTutorial = game.isHistoricalBattle = game.isCB = false;
+    game.isMarathon = game.isEnemyAttacking = game.inBattle = true;
+    game.enemyMoveMode = MoveMode::Walk;
+    game.difficulty = Difficulty::Normal;
+    game.AssignDifficultyMod();
+    record<ArmySkills>().useStandaloneBattleValues();
+}
+
 }  // namespace
 
 BattleAndDeploy& buildBattleScene(HelpScreenTemplate helpScreen) {
@@ -171,30 +182,24 @@ void BattleAndDeploy::ClickOn_Options() {
     options->ClickOn_Options();
 }
 
-void BattleAndDeploy::abandonBattle() {
+void BattleAndDeploy::ClickOn_O_MainMenu() {
+    startRoutine(leaveFor(SceneIndex::MainMenu));
+}
+
+void BattleAndDeploy::Mar_RestartScene() {
+    startRoutine(leaveFor(SceneIndex::MarathonOrTutorial));
+}
+
+Routine BattleAndDeploy::leaveFor(SceneIndex scene) {
+    // The units need the registry for as long as this frame lasts.
+    co_await endOfFrame();
     setTimeScale(1);
     adressablesLoader->UnloadEverythingBattle();
     record<UnitsListBattle>().ResetUnitsBattleInfo();
     battleManager->StopCheckingBalance();
     record<LocalCampaignSave>().ResetLocalCampaignData();
-}
-
-void BattleAndDeploy::ClickOn_O_MainMenu() {
-    abandonBattle();
-    requestScene(SceneIndex::MainMenu);
-}
-
-void BattleAndDeploy::Mar_RestartScene() {
-    abandonBattle();
-    auto& game = record<LocalCampaignSave>();
-    game.battleType = BattleType::Normal;
-    game.isTutorial = game.isHistoricalBattle = game.isCB = false;
-    game.isMarathon = game.isEnemyAttacking = game.inBattle = true;
-    game.enemyMoveMode = MoveMode::Walk;
-    game.difficulty = Difficulty::Normal;
-    game.AssignDifficultyMod();
-    record<ArmySkills>().useStandaloneBattleValues();
-    requestScene(SceneIndex::MarathonOrTutorial);
+    if (scene == SceneIndex::MarathonOrTutorial) prepareMarathonLevel();
+    requestScene(scene);
 }
 
 }  // namespace velmora

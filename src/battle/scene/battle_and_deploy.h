@@ -88,8 +88,8 @@ public:
 
 private:
     void onCreate() override;
-    /// Lets go of everything that this battle holds outside its scene.
-    void abandonBattle();
+    /// Lets go of everything that this battle holds outside its scene, and opens another.
+    Routine leaveFor(SceneIndex scene);
 
     Ref<Camera> mainCamera;
     Ref<Canvas> canvas_;

@@ -147,7 +147,6 @@ void BattleEnd::ClickOn_ExitCampaignBattle() {
         creditTraining(game_, record<ArmySkills>());
         game_.inBattle = false;
         request.isReturnFromBattle = true;
-        registry_.battleScript = nullptr;
         requestScene(game_.isTutorial ? SceneIndex::MarathonOrTutorial : SceneIndex::Campaign);
     }
 }

@@ -71,6 +71,34 @@ TEST_F(BattleFlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
     EXPECT_FALSE(game.find("UI_battleLoot"));
 }
 
+TEST_F(BattleFlow, LeavingInMidFightKeepsTheRegistryUntilTheUnitsAreGone) {
+    openCustomBattle({Type::HQ, Type::S}, {Type::HQ, Type::S});
+    game.tap("ClickOn_StartBattle");
+    battle->ClickOn_O_MainMenu();
+    EXPECT_TRUE(registry.partPoolingScript) << "a volley may still be shot in this frame";
+    game.wait(0.1f);
+    EXPECT_FALSE(battle);
+    EXPECT_TRUE(registry.playerUnitsList.empty());
+}
+
+TEST_F(BattleFlow, AWonMarathonLevelPaysItsBonusAndLeadsToTheNext) {
+    prepareStandaloneBattle(Difficulty::Normal);
+    save.isMarathon = true;
+    save.marathonStats_Current = {.points = 0, .level = 4};
+    save.list_MarathonArmy_Current = {std::make_shared<UnitData>(Type::HQ, 1000, 0)};
+    open(0, 3);
+    game.tap("ClickOn_StartMarathonBattle");
+    EXPECT_EQ(registry._campScripts[kEnemyTeam]->object().position(), Vec2(-10, 5.2f)) << "the first boss's camp";
+    game.tap("ClickOn_StartBattle");
+    battle->EndBattle(BattleResult::Victory);
+    EXPECT_EQ(save.marathonStats_Current.points, 28 + 5 + 3);
+
+    game.tap("ClickOn_V_NextBattle");
+    EXPECT_EQ(record<AssignSceneToLoad>().sceneToLoad, SceneIndex::MarathonOrTutorial);
+    EXPECT_TRUE(save.isMarathon);
+    EXPECT_TRUE(save.LCS_list_PlayerArmy.empty());
+}
+
 TEST_F(BattleFlow, AnAmbushedArmyMarchesInAndFightsWithoutPlans) {
     openCampaignBattle({Type::HQ, Type::LI, Type::HI, Type::S}, 22, 13, BattleType::PlayerAmbushed);
     const Camera& camera = battle->view->camera();
