@@ -57,6 +57,8 @@ void CampaignUI::onCreate() {
     nextMarker = addPart<NextSettlementMarker>();
     settlementScreen = addPart<SettlementScreen>();
     flanking = addPart<FlankingScreen>();
+    regions = addPart<RegionsScreen>();
+    logistics = addPart<LogisticsScreen>();
     settlementActions = addPart<SettlementActions>();
 
     mapView = addPart<MapView>();
@@ -102,7 +104,7 @@ void CampaignUI::showDate() {
 }
 
 void CampaignUI::ShowLogisticStats() {
-    if (logistics) logistics->ShowLogisticStats();
+    logistics->ShowLogisticStats();
 }
 
 void CampaignUI::announceConvoys(Resources tribute) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/screens/bar_screen.h"
+#include "shell/saves/game_data.h"
 
 namespace velmora {
 
@@ -9,8 +10,19 @@ class LogisticsScreen : public BarScreen {
 public:
     using BarScreen::BarScreen;
 
-    virtual void ClickOn_Logistics();
-    virtual void ShowLogisticStats();
+    void ClickOn_Logistics();
+    /// Takes the figures of the treasury's last balance.
+    void ShowLogisticStats();
+
+private:
+    void onCreate() override;
+    void ClickOn_ReturnFromLogistics() { close(); }
+
+    Ref<Box> UI_Logistics;
+    PerRegion<ResourceLabels> Lo_Inc_Region;
+    ResourceLabels Lo_Inc_Total;
+    ResourceLabels Lo_Exp_Army;
+    ResourceLabels Lo_Bal;
 };
 
 }  // namespace velmora

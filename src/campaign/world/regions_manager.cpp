@@ -12,8 +12,6 @@ namespace {
 constexpr int kBanditsPerRaid = 5;
 constexpr int kHighestUnrulyCompliance = 24;
 constexpr int kHighestTolerableBandits = 75;
-/// What one point of a governor's rating is worth.
-constexpr float kRatingStep = 5;
 
 constexpr auto kRegions = PerRegion<int>::codes();
 
@@ -108,9 +106,9 @@ void RegionsManager::AssignUpkeep(Region index, float upkeep) {
 
 void RegionsManager::AssignGeneral(Region index, float t, float c, float b, std::string n) {
     generalName[index] = std::move(n);
-    tributeMod[index] = t * kRatingStep / 100;
-    complianceMod[index] = c * kRatingStep;
-    banditMod[index] = b * -kRatingStep;
+    tributeMod[index] = t * kPointsPerRating / 100;
+    complianceMod[index] = c * kPointsPerRating;
+    banditMod[index] = b * -kPointsPerRating;
 }
 
 void RegionsManager::CalculateCaptured(Region index) {

@@ -19,6 +19,9 @@ struct RegionWarning {
 /// The four regions: what the player holds of each, what it yields and how well it obeys, and the tribute convoys
 /// that they have sent. Lives for the whole run.
 struct RegionsManager {
+    /// The percentage points that one step of a governor's rating is worth.
+    static constexpr float kPointsPerRating = 5;
+
     /// The share of the settlements held, in percent.
     PerRegion<int> captured{};
     /// The monthly incomes, as of the last change of compliance or tribute.
@@ -74,6 +77,7 @@ struct RegionsManager {
     /// Moves compliance and bandits in every region that holds a settlement, and sends a convoy from each.
     void EndMonthChanges();
 
+    Resources incomeOf(Region index) const { return {goldInc[index], suppliesInc[index], equipmentInc[index]}; }
     int GetTotalGoldIncome() const;
     int GetTotalSuppliesIncome() const;
     int GetTotalEquipmentIncome() const;
