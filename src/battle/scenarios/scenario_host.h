@@ -42,6 +42,8 @@ public:
     virtual void showDeployScreens(bool shown) = 0;
     /// Turns the trees and the terrain areas about the centre of the field.
     virtual void turnMap(float degrees) = 0;
+    /// Draws the trees under the units, or over them again.
+    virtual void showUnitsAboveTrees(bool above) = 0;
     virtual void GameSpeed(float speed) = 0;
     /// Hides the result, to make room for the statistics.
     virtual void ShowMarathonStatsScreen() = 0;

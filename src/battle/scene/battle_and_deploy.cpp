@@ -1,5 +1,6 @@
 #include "battle/scene/battle_and_deploy.h"
 
+#include "battle/maps/battle_layers.h"
 #include "battle/scenarios/campaign_battle_manager.h"
 #include "battle/scenarios/marathon/marathon_manager.h"
 #include "battle/scene/army_orders.h"
@@ -17,6 +18,7 @@
 #include "battle/scene/speed_control.h"
 #include "battle/scene/unit_info_panel.h"
 #include "platform/camera.h"
+#include "platform/renderers.h"
 #include "shell/loader/device_setup.h"
 #include "shell/state/army_skills.h"
 #include "shell/state/units_sprites_references.h"
@@ -168,6 +170,10 @@ void BattleAndDeploy::showDeployScreens(bool shown) {
 
 void BattleAndDeploy::turnMap(float degrees) {
     setUp->turnMap(degrees);
+}
+
+void BattleAndDeploy::showUnitsAboveTrees(bool above) {
+    setUp->battleMapTrees->sortingOrder = above ? BattleOrder::DeployGrid - 1 : BattleOrder::Trees;
 }
 
 void BattleAndDeploy::GameSpeed(float newSpeed) {

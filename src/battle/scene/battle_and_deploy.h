@@ -80,6 +80,7 @@ public:
     void InstantiateMarathonEnemyReferences(int level) override;
     void showDeployScreens(bool shown) override;
     void turnMap(float degrees) override;
+    void showUnitsAboveTrees(bool above) override;
     void GameSpeed(float newSpeed) override;
     void ShowMarathonStatsScreen() override;
     void Mar_RestartScene() override;

@@ -98,8 +98,8 @@ struct TextManagerBattle : ArmyTexts {
 
     // Marathon.
     static constexpr Localized str_level{"Level ", "Nivel ", "Niveau ", "Nível ", "Livello "};
-    static constexpr Localized str_EB_enemyName{"Marathon Level ", "Maratón, nivel ", "Marathon, niveau ",
-                                                "Maratona, nível ", "Maratona, livello "};
+    static constexpr Localized str_EB_enemyName{"Marathon Level ", "Maratón, nivel ", "Marathon, niveau ",
+                                                "Maratona, nível ", "Maratona, livello "};
     static constexpr Localized str_EB_V_SaveMainMenu{"Save and Exit", "Guardar y salir", "Sauvegarder et quitter",
                                                      "Salvar e sair", "Salva ed esci"};
     static constexpr Localized str_EB_V_NextLevel{"Next Level", "Siguiente nivel", "Niveau suivant", "Próximo nível",
@@ -112,7 +112,7 @@ struct TextManagerBattle : ArmyTexts {
                                                   "Bilan du marathon", "Estatísticas da maratona",
                                                   "Statistiche della maratona"};
     static constexpr std::array<Localized, 5> _str_MarStats{{
-        {"Levels lasted:", "Niveles superados:", "Niveaux franchis :", "Níveis vencidos:", "Livelli superati:"},
+        {"Levels lasted:", "Niveles disputados:", "Niveaux disputés :", "Níveis disputados:", "Livelli disputati:"},
         text_CS_EnemiesKilled,
         text_CS_PlayersLost,
         {"Lost Units:", "Unidades perdidas:", "Unités perdues :", "Unidades perdidas:", "Unità perdute:"},

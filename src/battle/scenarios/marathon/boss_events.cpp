@@ -74,8 +74,11 @@ Routine BossEvents::announce(BossEvent boss) {
     text_bossMsg->setText(TextManagerBattle::str_Mar_BossMsg[static_cast<std::size_t>(boss)]);
     image_bossBanner->sprite = record<UnitsListBattle>().mar_enemyBanner;
     bossMsgObj->setActive(true);
-    battleAndDeployScript->GameSpeed(0);
-    while (!acceptedBossMsg) co_await nextFrame();
+    while (!acceptedBossMsg) {
+        // Every frame, since closing the options or the help would let the battle run on behind the message.
+        battleAndDeployScript->GameSpeed(0);
+        co_await nextFrame();
+    }
 }
 
 UnitGroup enemyUnits() {

@@ -5,6 +5,7 @@
 #include "battle/scenarios/deploy_cell.h"
 #include "battle/scenarios/marathon/boss_events.h"
 #include "battle/scenarios/muster.h"
+#include "battle/scenarios/scenario_host.h"
 #include "battle/units/unit_movement.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
@@ -123,12 +124,15 @@ Routine BossEvents::BossTrigger_Gauls() {
 
     co_await announce(BossEvent::Gauls);
     co_await lookAt(approach);
+    // It may come through a wood, and must be seen all the same.
+    battleAndDeployScript->showUnitsAboveTrees(true);
     InstantiateEnemyBossArmy(UnitType::LI, approach.facing, shoulderToShoulder(approach));
     soundEnemyHorn(AudioIndex::RomanHorn);
     co_await seconds(2);
     soundEnemyHorn(AudioIndex::TribalHorn);
 
     co_await seconds(25);
+    battleAndDeployScript->showUnitsAboveTrees(false);
     record<UnitsListBattle>().Special_AI_Tactics(EnemyTactic::AllAttack);
 }
 

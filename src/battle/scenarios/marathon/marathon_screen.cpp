@@ -29,10 +29,13 @@ constexpr Localized kChooseUnit{"Tap a unit to train or heal it", "Toca una unid
 constexpr Localized kTrain{"Train", "Instruir", "Entraîner", "Treinar", "Addestra"};
 constexpr Localized kHeal{"Heal", "Curar", "Soigner", "Curar", "Cura"};
 constexpr Localized kRecruit{"Recruit", "Reclutar", "Recruter", "Recrutar", "Recluta"};
+constexpr Localized kArmyIsFull{"The ranks are full", "Las filas están completas", "Les rangs sont au complet",
+                                "As fileiras estão completas", "I ranghi sono al completo"};
 
 constexpr Icon kHealIcon{"icons/caduceus", theme::kGood};
 constexpr int kUnitsPerRow = 6;
 constexpr float kOfferPictureSize = 76;
+constexpr float kRecruitSectionHeight = 360;
 
 // The first point takes a third of a second to land, and each after it less.
 constexpr float kCountInterval = 0.4f;
@@ -64,7 +67,7 @@ MarathonScreen::MarathonScreen(MarathonRun run, Node& layer, Action start, Actio
     Node& content = panel(
         headerRow(std::move(options)), meander(), scroll(BIND(mar_armyScreen, grid(kUnitsPerRow).gap(10))),
         row(BIND(text_selectedUnit, label().singleLine().grow()), stat(Icon::Soldiers, BIND(text_armySize, label()))),
-        unitActions(), BIND(recruiting_, column(heading(kRecruit), recruitOffers())),
+        unitActions(), recruitSection(),
         primaryButton(Icon{"icons/crossed-swords"}, TextManagerBattle::str_EB_V_NextBattle, std::move(start)));
     layer.append(BIND(marathonMainScreen, modal(content)),
                  BIND(text_animatedLevel, label().fontSize(130).bold().singleLine().at(anchor::kCenter).hidden()));
@@ -78,7 +81,7 @@ Node& MarathonScreen::headerRow(Action options) {
     return row(image(factionBanner(run_.faction())).size(90, 120),
                BIND(text_nextLevel, title().textAlign(Align::Start).singleLine().grow()), icon(Icon::Laurel, 72),
                BIND(text_availablePoints, label().fontSize(theme::kTitleSize).bold().centered().minWidth(110)),
-               button(Icon::Settings, std::move(options)));
+               button(Icon::Menu, std::move(options)));
 }
 
 /// Each action keeps its place while the others come and go.
@@ -93,12 +96,16 @@ Node& MarathonScreen::unitActions() {
         .minHeight(128);
 }
 
-Node& MarathonScreen::recruitOffers() {
+/// It keeps its height when the army is full, lest the battle button slide under a finger that is still recruiting.
+Node& MarathonScreen::recruitSection() {
     Node& offers = grid(3);
     for (const UnitType type : kRecruitableTypes)
         offers.append(priced(costSlotOf(type), button(ON(ClickOn_RecruitNewUnits, type)), freshCounter(type),
                              offerCaption(kUnitTypeNames[type])));
-    return offers;
+    return stack(BIND(recruiting_, column(heading(kRecruit), offers)),
+                 BIND(armyIsFull_, column(icon(Icon::Laurel, 120).at(anchor::kTop), heading(kArmyIsFull)))
+                     .at(anchor::kMiddleBar))
+        .minHeight(kRecruitSectionHeight);
 }
 
 Button& MarathonScreen::priced(MarathonCostSlot slot, Button& button, Node& picture, Node& caption) {
@@ -185,6 +192,7 @@ void MarathonScreen::SetActionsCosts() {
     _button_actions[Slot::HealAll]->setActive(
         std::any_of(army.begin(), army.end(), [](const UnitPtr& each) { return isWounded(*each); }));
     recruiting_->setActive(!run_.isArmyFull());
+    armyIsFull_->setActive(run_.isArmyFull());
 
     text_selectedUnit->tint(unit ? theme::kText : theme::kMuted).setTextSource([this] {
         const UnitsReference* shown = selection();

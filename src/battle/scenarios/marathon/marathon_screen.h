@@ -31,7 +31,7 @@ public:
 private:
     Node& headerRow(Action options);
     Node& unitActions();
-    Node& recruitOffers();
+    Node& recruitSection();
     Button& priced(MarathonCostSlot slot, Button& button, Node& picture, Node& caption);
 
     void showArmy();
@@ -45,7 +45,7 @@ private:
     MarathonRun run_;
     Ref<Node> marathonMainScreen;
     Ref<Node> mar_armyScreen;
-    Ref<Node> recruiting_;
+    Ref<Node> recruiting_, armyIsFull_;
     Ref<Label> text_availablePoints, text_nextLevel, text_animatedLevel, text_selectedUnit, text_armySize;
     Ref<Image> _UI_nextExpLvl;
     EnumArray<MarathonCostSlot, Ref<Label>> _text_Costs;
