@@ -57,14 +57,12 @@ void MapInterface::onCreate() {
     Box& corners =
         stack(BIND(cornerLayer, stack()),
               BIND(UI_Options, medallion(Icon::Menu, ON(ui.options->ClickOn_Options), 132)).at(anchor::kTopRight));
-    Box& aboveBar = stack(BIND(screenArea, stack())).grow();
+    Box& orders = row().justify(Align::Center).gap(24).hidden();
+    Box& bottom = column(BIND(UI_QuickMenu, orders), BIND(settlementRow, buildSettlementRow()), bar).gap(6);
 
-    ui.canvas->append(
-        BIND(mapLayer, stack()),
-        safeArea(corners, column(aboveBar, BIND(UI_QuickMenu, row()).justify(Align::Center).gap(24).hidden(),
-                                 BIND(UI_DownScreen, column(BIND(settlementRow, buildSettlementRow()), bar)).gap(6))
-                              .gap(10)),
-        BIND(UI_MessageScreenParent, stack()));
+    ui.canvas->append(BIND(mapLayer, stack()),
+                      safeArea(corners, column(BIND(screenArea, stack()).grow(), BIND(UI_DownScreen, bottom)).gap(6)),
+                      BIND(UI_MessageScreenParent, stack()));
 }
 
 Box& MapInterface::buildSettlementRow() {

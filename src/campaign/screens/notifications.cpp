@@ -8,7 +8,7 @@
 #include "campaign/world/regions_manager.h"
 #include "platform/record.h"
 #include "shell/state/army_skills.h"
-#include "shell/state/units_sprites_references.h"
+#include "shell/units/unit_pictures.h"
 
 namespace velmora {
 
@@ -139,7 +139,7 @@ void Notifications::Event_Message(StoryMoment whenMessage) {
 
 void Notifications::UnlockNewEquipment(EquipmentSlot whatType, int whatEquip) {
     record<ArmySkills>().unlockedEquipment[whatType][whatEquip] = true;
-    image_NewEquip->sprite = record<UnitsSpritesReferences>().equipSprites[whatType][whatEquip];
+    image_NewEquip->sprite = equipmentPicture(whatType, whatEquip);
     text_NewEquip->setText(TextManager::text_WS_newEquip + TextManager::string_EquipmentNames[whatType][whatEquip]);
     CreateLeftScreenButtons(NotificationKind::NewEquipment);
 }

@@ -50,15 +50,14 @@ void SettlementScreen::onCreate() {
 }
 
 Box& SettlementScreen::buildPortrait() {
-    Box& names = column(BIND(Re_Name, title()).fontSize(52).singleLine(), BIND(Re_RegionName, note()).centered())
-                     .gap(0)
-                     .padding(0, 6)
+    Box& names = row(BIND(Re_Name, heading()).singleLine(), spacer(), BIND(Re_RegionName, label()).singleLine())
+                     .padding(24, 8)
                      .background(theme::kScrim)
                      .at(anchor::kBottomBar);
     return stack(BIND(region_image, image()).fit(Image::Fit::Cover), names,
                  BIND(Image_Re_Banner1, image()).size(120, 160).margin(20, 0).at(anchor::kTopLeft),
                  BIND(Image_Re_Banner2, image()).size(120, 160).margin(20, 0).at(anchor::kTopRight))
-        .height(380)
+        .height(420)
         .clipped();
 }
 

@@ -63,7 +63,8 @@ void listSave(Member& member, Data& data) {
     member("rft_hc", data.rft_hc, kUnitCount);
 
     member("ArmyHealthList", data.ArmyHealthList, kSoldiers);
-    member("ArmyExpList", data.ArmyExpList, kNotNegative);
+    // Rearming costs experience, and may leave a unit with less than none.
+    member("ArmyExpList", data.ArmyExpList);
     member("ArmyNameList", data.ArmyNameList);
     member("list_armyEquipment", data.list_armyEquipment);
     member("list_unitFaction", data.list_unitFaction, boundsOf<Faction>());
