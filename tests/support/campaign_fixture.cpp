@@ -3,6 +3,7 @@
 #include "campaign/world/unit_campaign.h"
 #include "platform/files.h"
 #include "platform/scenes.h"
+#include "shell/loader/adressables_manager.h"
 #include "shell/saves/persistence_managers.h"
 #include "shell/state/assign_scene_to_load.h"
 
@@ -51,6 +52,8 @@ void CampaignTest::start(const GameData& data) {
 }
 
 void CampaignTest::load(const std::string& profile) {
+    // The menu does this, for the loader.
+    record<AdressablesManager>().campaignMapPosition = savedIn(profile).campaignMapPosition;
     record<AssignSceneToLoad>() = {.isNewGame = false, .loaderId = profile};
     openCampaign(game);
     game.until("ClickOn_Options");

@@ -21,7 +21,8 @@ Json fileOf(const std::string& profile) {
 Json withArmySorted(Json file) {
     std::multiset<std::string> units;
     for (std::size_t i = 0; i < file["ArmyNameList"].size(); ++i) {
-        Json unit{file["ArmyNameList"][i], file["ArmyHealthList"][i], file["ArmyExpList"][i], file["list_unitFaction"][i]};
+        Json unit{file["ArmyNameList"][i], file["ArmyHealthList"][i], file["ArmyExpList"][i],
+                  file["list_unitFaction"][i]};
         for (std::size_t slot = 0; slot < 4; ++slot) unit.push_back(file["list_armyEquipment"][4 * i + slot]);
         units.insert(unit.dump());
     }
@@ -119,7 +120,8 @@ TEST_F(CampaignSaveTest, LoadingRestoresTenFlagsAndLeavesNothingOfTheLastGame) {
     regions().endMonthPending = true;
     start(before(25));
     for (int number : {14, 15, 24, 25})
-        EXPECT_EQ(ui().map->settlement(number)->owner == SettlementOwner::Player, number == 15 || number == 24) << number;
+        EXPECT_EQ(ui().map->settlement(number)->owner == SettlementOwner::Player, number == 15 || number == 24)
+            << number;
     EXPECT_EQ(campaign().capturedPrisoners, 0);
     EXPECT_FALSE(campaign()._RFTconvoy);
     EXPECT_FALSE(regions().endMonthPending);

@@ -5,7 +5,6 @@ namespace velmora {
 namespace {
 
 using NextSettlementMarkerTest = CampaignTest;
-using NextSettlementMarkerSlowTest = CampaignTest;
 
 TEST_F(NextSettlementMarkerTest, ClosingTheMenuInMidGlideBringsTheCameraBack) {
     startNew();
@@ -17,7 +16,7 @@ TEST_F(NextSettlementMarkerTest, ClosingTheMenuInMidGlideBringsTheCameraBack) {
     EXPECT_LT(distance(ui().mainCamera->object().position(), rest), 0.03f);
 }
 
-TEST_F(NextSettlementMarkerSlowTest, MarkerAndMenuAreClearOfOtherControlsAllAlongTheRoad) {
+TEST_F(NextSettlementMarkerTest, MarkerAndMenuAreClearOfOtherControlsAllAlongTheRoad) {
     for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1920, 1080}}) {
         game.restart();
         game.application().resize(screen);

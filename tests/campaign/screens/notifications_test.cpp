@@ -32,9 +32,9 @@ TEST_F(NotificationsTest, ABadMonthEndPostsConvoysDesertionAndUnrestOnceEach) {
                                                    "ClickOn_LeftScreenButton:4"}));
 
     open(NotificationKind::RegionsIssues);
-    EXPECT_EQ(game.textOf("text_RegionsIssues"),
-              TextManager::text_WS_RegionsIssues_compliance.str() + "Iberia, Gaul." +
-                  TextManager::text_WS_RegionsIssues_complCons + TextManager::text_WS_RegionsIssues_solution);
+    EXPECT_EQ(game.textOf("text_RegionsIssues"), TextManager::text_WS_RegionsIssues_compliance.str() + "Iberia, Gaul." +
+                                                     TextManager::text_WS_RegionsIssues_complCons +
+                                                     TextManager::text_WS_RegionsIssues_solution);
     audit();
     game.tap("ClickOn_ExitRegionsWS");
     open(NotificationKind::Desertion);

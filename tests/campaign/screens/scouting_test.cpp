@@ -48,7 +48,8 @@ TEST_F(ScoutingTest, ReportGivesRangesUntilEspionageIsMastered) {
     record<ArmySkills>().armySkillMaximumLevel[ArmySkill::TacticalEspionage] = true;
     town.enemyArmyNumbers = {0, 7, 0, 0, 0, 1};
     town.iconNumber = 51;
-    EXPECT_TRUE(enemyReport(town).ends_with(":\n7 Heavy Infantry battalions\n" + TextManager::string_Sc_enemyBehindWalls));
+    EXPECT_TRUE(
+        enemyReport(town).ends_with(":\n7 Heavy Infantry battalions\n" + TextManager::string_Sc_enemyBehindWalls));
 }
 
 TEST_F(ScoutingTest, FailureRaisesTheRiskAndSuccessRevealsTheEnemy) {

@@ -12,7 +12,8 @@ using SettlementActionsTest = CampaignTest;
 TEST(PrisonersReward, GrowsWithTheirNumberUpToTwentyThousand) {
     const struct {
         int prisoners, compliance, gold, support;
-    } cases[] = {{1, 1, 1, 1}, {100, 1, 3, 1}, {10000, 4, 200, 20}, {10001, 4, 201, 21}, {20000, 7, 400, 40}, {90000, 7, 400, 40}};
+    } cases[] = {{1, 1, 1, 1},        {100, 1, 3, 1},      {10000, 4, 200, 20},
+                 {10001, 4, 201, 21}, {20000, 7, 400, 40}, {90000, 7, 400, 40}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.prisoners);
         EXPECT_EQ(prisonersReward(PrisonersFate::Execute, expected.prisoners), expected.compliance);
