@@ -17,6 +17,7 @@ constexpr float kJamSpeed = 0.03f;
 constexpr float kJamPatience = 2;
 constexpr float kMarchBoost = 1.3f;
 constexpr float kMarchPrecision = 0.4f;
+constexpr float kMarchLookAhead = 1.5f;
 
 }  // namespace
 
@@ -161,9 +162,12 @@ Routine UnitMovement::MoveToPositions(std::vector<Vec2> targetPos) {
         moveMode = MoveMode::Run;
         isSiegeDefender = false;
     }
+    Vec2 previous = position();
     for (const Vec2& point : targetPos) {
-        while (distance(position(), point) > kMarchPrecision && !mainScript->battleStarted) {
-            steerTowards(point);
+        // A column is several units wide. If each had to touch every point, they would jam there in a crowd.
+        const Vec2 along = normalized(point - std::exchange(previous, point));
+        while (dot(point - position(), along) > kMarchPrecision && !mainScript->battleStarted) {
+            steerTowards(point + along * kMarchLookAhead);
             turnTo(rotationZ);
             push(targetToGo, maxDefaultSpeed * kMarchBoost, acceleration);
             co_await nextFixedStep();
