@@ -96,7 +96,7 @@ TEST_F(RoadToRomeSlowTest, TwentyVictoriesLeadToTheStatisticsAndTheCredits) {
     EXPECT_EQ(record<CampaignStatistics>().regionsCaptured, 53);
     EXPECT_EQ(record<RegionsManager>().capturedSettlements, (PerRegion<int>{11, 15, 8, 20}));
     auditAtEverySize();
-    game.tap("ClickOn_CloseCampaignStats");
+    game.tap("ClickOn_O_MainMenu");
     game.until("ClickOn_ExitCredits");
 }
 
