@@ -97,7 +97,7 @@ TEST_F(RoadToRomeSlowTest, TwentyVictoriesLeadToTheStatisticsAndTheCredits) {
     EXPECT_EQ(record<RegionsManager>().capturedSettlements, (PerRegion<int>{11, 15, 8, 20}));
     auditAtEverySize();
     game.tap("ClickOn_O_MainMenu");
-    game.until("ClickOn_ExitCredits");
+    game.until("text_Credits");
 }
 
 TEST_F(RoadToRomeSlowTest, ADefeatLeadsToTheMenuAndTheAutosaveStillLoads) {
