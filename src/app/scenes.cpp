@@ -8,6 +8,7 @@
 #include "shell/loader/loading_screen.h"
 #include "shell/menu/menu_scene.h"
 #include "shell/state/assign_scene_to_load.h"
+#include "texts/tutorial/tutorial.h"
 
 namespace velmora {
 
@@ -16,13 +17,13 @@ void buildScene(int index) {
         case SceneIndex::Loading: return buildLoadingScene();
         case SceneIndex::MainMenu: return buildMenuScene();
         case SceneIndex::Campaign: buildCampaignScene(); return;
-        case SceneIndex::Battle:
-        case SceneIndex::TutorialBattle: buildBattleScene(); return;
+        case SceneIndex::Battle: buildBattleScene(); return;
+        case SceneIndex::TutorialBattle: return addTutorial(buildBattleScene());
         case SceneIndex::MarathonOrTutorial:
             if (record<LocalCampaignSave>().isMarathon)
                 buildBattleScene();
             else
-                buildCampaignScene();
+                addTutorial(buildCampaignScene());
             return;
         default: logError(fmt::format("There is no scene {}", index));
     }

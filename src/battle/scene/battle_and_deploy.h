@@ -59,6 +59,7 @@ public:
     /// Runs after the start button has started the fight.
     std::function<void()> onStartPressed;
 
+    Canvas& canvas() const { return *canvas_; }
     void ClickOn_ChangeGameSpeedPause();
 
     void ShowArrow(Vec2 startPoint, Vec2 endPoint) override;

@@ -37,7 +37,8 @@ void UnitInfoPanel::onCreate() {
                     .gap(kTileGap)
                     .height(kBottomRowHeight)
                     .margin(kBottomRowHeight + kTileGap, 0, 0, 0);
-    Box& sheet = fieldPanel(buildIdentity(), buildFigures(), *orders->UI_B_UnitInfo_buttonsGrid).gap(8);
+    Box& sheet =
+        fieldPanel(buildIdentity(), buildFigures().named("unitFigures"), *orders->UI_B_UnitInfo_buttonsGrid).gap(8);
     hud_.UI_Battle->append(BIND(UI_B_UnitInfo, column(sheet, foot).gap(kTileGap).at(anchor::kBottomBar).hidden()));
 }
 

@@ -96,6 +96,7 @@ Box& MapInterface::buildScreenButtons() {
 Box& MapInterface::buildTreasury() {
     Box& date = row(icon(Icon::Time).margin(0, 0, 8, 0), BIND(text_day, figure()), dateStroke(),
                     BIND(text_month, figure()), dateStroke(), BIND(text_year, figure()))
+                    .named("date")
                     .gap(3)
                     .grow(1.35f);
     return well(row(date, stat(Icon::Gold, BIND(showGold, figure())).grow(),

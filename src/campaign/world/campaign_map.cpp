@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kTableSize = 110;
+constexpr float kTableSize = 130;
 /// The side of each size's square picture.
 constexpr EnumArray<SettlementSize, float> kTownSizes{0.57f, 0.73f, 0.94f, 1.3f};
 constexpr float kFarmSize = 0.22f;

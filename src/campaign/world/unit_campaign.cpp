@@ -21,7 +21,7 @@ constexpr float kMarchSpeed = 0.2f;
 constexpr float kTurnSpeed = 100;
 constexpr float kWaypointReach = 0.005f;
 constexpr float kDaysPerSecondOfMarch = 1;
-constexpr float kTokenSize = 0.29f;
+constexpr float kTokenSize = 0.26f;
 constexpr float kTutorialHeading = -104;
 
 /// The main menu's backdrop follows the army through five stages of the road.
