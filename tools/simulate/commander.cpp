@@ -1,0 +1,196 @@
+#include "simulate/commander.h"
+
+#include <fmt/format.h>
+
+#include <glm/common.hpp>
+
+#include "battle/scene/battle_and_deploy.h"
+#include "battle/scene/deploy_grid_manager.h"
+#include "battle/scene/unit_info_panel.h"
+#include "driver/driver.h"
+#include "shell/state/army_skills.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kPlans = 3;
+/// After so long without a blow, the commander goes looking for the enemy.
+constexpr int kPatience = 40;
+/// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
+constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
+/// How far behind the army's centre he keeps otherwise.
+constexpr float kStationDepth = 2.5f;
+
+float gapTo(const UnitList& units, Vec2 point) {
+    float gap = kFarDetectRadius;
+    for (const UnitMovement* unit : units) gap = std::min(gap, distance(unit->position(), point));
+    return gap;
+}
+
+}  // namespace
+
+Commander::Commander(Driver& game, BattleAndDeploy& battle)
+    : game_(game), battle_(battle), registry_(record<UnitsListBattle>()) {}
+
+void Commander::sound(ArmyOrder order) {
+    if (!registry_.HQscript || registry_.isBattleFinished) return;
+    if (battle_.unitInfo->isOpen()) battle_.unitInfo->CloseUnitInfo();
+    battle_.armyOrders->ClickOn_B_SelectOrders();
+    game_.frame();
+    const std::string button = fmt::format("ClickOn_ActivateArmyOrder:{}", toInt(order));
+    if (game_.canTap(button)) game_.tap(button);
+    if (battle_.armyOrders->isOpen()) battle_.armyOrders->ExitOrdersBUI();
+}
+
+void Commander::setPlan(int plan, MoveMode mode) {
+    if (battle_.deployGridManager->list_selectedUnit.empty()) return;
+    game_.frame();
+    game_.tap(fmt::format("ClickOn_MM:{}", plan));
+    game_.tap(fmt::format("ClickOn_SelectMM:{}", toInt(mode)));
+}
+
+// Plan I waits or advances in step, plan II looses the horse, and plan III is the pursuit.
+void Commander::deploy() {
+    DeployGridManager& grid = *battle_.deployGridManager;
+    const auto& save = record<LocalCampaignSave>();
+    grid.ClickOn_SelectAll();
+    if (save.isEnemyAttacking) setPlan(0, MoveMode::Hold);
+    setPlan(2, MoveMode::Run);
+    grid.ClickOn_SelectAllCavalry();
+    setPlan(1, MoveMode::Run);
+    grid.SelectSameTypeUnits(UnitType::HQ);
+    for (int plan = 0; plan < kPlans; ++plan) setPlan(plan, MoveMode::Hold);
+    grid.ClickOn_Deselect();
+    game_.frame();
+}
+
+bool Commander::isColumnInTheTrap() const {
+    return !registry_.enemyUnitsList.empty() && registry_.GetCentralPosition_Army(registry_.enemyUnitsList).y <
+                                                    registry_.GetCentralPosition_Army(registry_.playerUnitsList).y + 1;
+}
+
+void Commander::survey() {
+    enemies_ = registry_.enemyUnitsList;
+    std::erase_if(enemies_, [](const UnitMovement* unit) { return unit->isHidden; });
+    ownCentre_ = registry_.GetCentralPosition_Army(registry_.playerUnitsList);
+    if (!enemies_.empty()) enemyCentre_ = registry_.GetCentralPosition_Army(enemies_);
+    ownSoldiers_ = float(registry_.playerSoldiersCurrent);
+    enemySoldiers_ = float(registry_.enemySoldiersCurrent);
+    engaged_ = 0;
+    bool isQuiet = true;
+    for (const UnitMovement* unit : registry_.playerUnitsList) {
+        engaged_ += unit->inCombat && !unit->isCav;
+        isQuiet &= !unit->inCombat && !unit->isRangeAttacking;
+    }
+    quietSeconds_ = isQuiet ? quietSeconds_ + 1 : 0;
+    ++seconds_;
+}
+
+void Commander::think() {
+    if (!registry_.HQscript) return;
+    survey();
+    advancePlans();
+    if (!registry_.HQscript || registry_.isBattleFinished) return;
+    guardGeneral();
+    if (enemies_.empty() && registry_.fleeingUnits_E.empty() && quietSeconds_ > kPatience) return sweep();
+    for (UnitMovement* unit : registry_.playerUnitsList) {
+        if (unit == registry_.HQscript || !unit->isFree()) continue;
+        if (isCavalry(unit->unitType) && !battle_.isSiege) flank(*unit);
+        stir(*unit);
+    }
+}
+
+void Commander::advancePlans() {
+    const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
+    if (plan_ < 0) {
+        plan_ = 0;
+        if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
+    } else if (plan_ == 0 && (engaged_ >= 2 || quietSeconds_ > kPatience || seconds_ > 2 * kPatience)) {
+        plan_ = 1;
+        sound(isAmbushed ? ArmyOrder::Walk : ArmyOrder::PlanII);
+        sound(ArmyOrder::Attack);
+    } else if (plan_ == 1 && (enemySoldiers_ < ownSoldiers_ / 2 || quietSeconds_ > kPatience)) {
+        plan_ = 2;
+        sound(isAmbushed ? ArmyOrder::Run : ArmyOrder::PlanIII);
+    }
+}
+
+// An army whose general falls loses most of its morale, so he fights only while he is fresh.
+void Commander::guardGeneral() {
+    UnitMovement& general = *registry_.HQscript;
+    const bool isFit = general.health > kFreshGeneral;
+    if (registry_.playerUnitsList.size() == 1 || (plan_ > 0 && isFit)) {
+        if (general.moveMode == MoveMode::Hold) sendPace(general, MoveMode::Run);
+        return;
+    }
+    if (general.movingTowardsClick) return;
+    const Vec2 rear = normalized(ownCentre_ - enemyCentre_ + Vec2{0, -0.3f});
+    const Vec2 station = ownCentre_ + rear * kStationDepth;
+    const bool isThreatened = gapTo(enemies_, general.position()) < 1.5f;
+    if (general.inCombat && general.health > kSpentGeneral) return;
+    if (distance(general.position(), station) > (isThreatened ? 1 : 2.5f))
+        sendTo(general, station);
+    else if (general.moveMode != MoveMode::Hold)
+        sendPace(general, MoveMode::Hold);
+}
+
+// First out past the end of the enemy's line, then in behind it, at its general if he can be seen.
+void Commander::flank(UnitMovement& rider) {
+    int& legs = legs_[rider.object().id()];
+    if (rider.isSkirmishMode) return;
+    if (plan_ < 1 || legs >= 2 || enemies_.empty() || rider.inCombat || rider.movingTowardsClick) return;
+    const Vec2 front = normalized(enemyCentre_ - ownCentre_);
+    Vec2 outwards{front.y, -front.x};
+    if (dot(outwards, rider.position() - enemyCentre_) < 0) outwards = -outwards;
+    float width = 0, depth = 0;
+    for (const UnitMovement* enemy : enemies_) {
+        if (enemy->isCav) continue;
+        width = std::max(width, dot(enemy->position() - enemyCentre_, outwards));
+        depth = std::max(depth, dot(enemy->position() - enemyCentre_, front));
+    }
+    const UnitMovement* chief = registry_.HQenemyScript;
+    const Vec2 prize = chief && !chief->isHidden ? chief->position() : enemyCentre_ + front * depth;
+    const Vec2 corner = enemyCentre_ + outwards * (width + 1) + front * (depth + 0.3f);
+    if (sendTo(rider, legs == 0 ? corner : prize + front * 0.9f + outwards * 0.8f)) ++legs;
+}
+
+void Commander::stir(UnitMovement& unit) {
+    if (plan_ > 0 && unit.moveMode == MoveMode::Hold) return sendPace(unit, MoveMode::Run);
+    // A unit that has rallied comes back on the defensive.
+    if (unit.combatMode == CombatMode::Defensive && address(unit)) battle_.unitInfo->orders->ClickOn_CM0();
+}
+
+// The enemy's last units are hiding: the army combs the field.
+void Commander::sweep() {
+    constexpr int kLanes = 4;
+    int place = seconds_ / kPatience;
+    for (UnitMovement* unit : registry_.playerUnitsList) {
+        const int square = place++ * 7 % (kLanes * kLanes);
+        const Vec2 share = (Vec2(square % kLanes, square / kLanes) + 0.5f) / float(kLanes);
+        if (!unit->movingTowardsClick && unit != registry_.HQscript) sendTo(*unit, kField.min + kField.size() * share);
+    }
+}
+
+bool Commander::address(UnitMovement& unit) {
+    int& busyUntil = busyUntil_[unit.object().id()];
+    if (registry_.availableMessengers <= 0 || seconds_ < busyUntil || unit.isRage) return false;
+    const float speed = record<ArmySkills>().armySkillsModifiers[ArmySkill::SwiftMounts];
+    busyUntil = seconds_ + 2 + int(1.5f * distance(unit.position(), registry_.HQscript->position()) / speed);
+    battle_.unitInfo->OpenUnitInfo(unit);
+    return true;
+}
+
+bool Commander::sendTo(UnitMovement& unit, Vec2 point) {
+    if (!address(unit)) return false;
+    const Rect field = kField.grown(-1);
+    battle_.unitInfo->orders->ClickOn_UnitMoveTo(glm::clamp(point, field.min, field.max));
+    return true;
+}
+
+void Commander::sendPace(UnitMovement& unit, MoveMode mode) {
+    if (!address(unit)) return;
+    UnitOrderButtons& orders = *battle_.unitInfo->orders;
+    mode == MoveMode::Hold ? orders.ClickOn_MM2() : orders.ClickOn_MM1();
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "battle/scene/army_orders.h"
+#include "battle/units/units_list_battle.h"
+
+namespace velmora {
+
+class Driver;
+
+/// The capable player's generalship. It holds the foot in a line, keeps its own general out of harm's way and sends
+/// the horse round the flanks. It sees only the enemies that a player sees, and orders only by plans, horn calls and
+/// messengers.
+class Commander {
+public:
+    Commander(Driver& game, BattleAndDeploy& battle);
+
+    void deploy();
+    bool isColumnInTheTrap() const;
+    /// Looks at the field and gives the orders that are due.
+    void think();
+    /// Gives an army order, if its button allows it.
+    void sound(ArmyOrder order);
+
+private:
+    void setPlan(int plan, MoveMode mode);
+    void survey();
+    void advancePlans();
+    void guardGeneral();
+    void flank(UnitMovement& rider);
+    void stir(UnitMovement& unit);
+    void sweep();
+    /// Selects the unit for an order. False if no messenger is free, or if one has lately gone to it.
+    bool address(UnitMovement& unit);
+    bool sendTo(UnitMovement& unit, Vec2 point);
+    void sendPace(UnitMovement& unit, MoveMode mode);
+
+    Driver& game_;
+    BattleAndDeploy& battle_;
+    UnitsListBattle& registry_;
+
+    /// The standing enemies in sight.
+    UnitList enemies_;
+    Vec2 ownCentre_, enemyCentre_;
+    float ownSoldiers_ = 0, enemySoldiers_ = 0;
+    int engaged_ = 0;
+
+    int plan_ = -1;
+    int seconds_ = 0;
+    int quietSeconds_ = 0;
+    /// By object id: when the last messenger to a unit will have arrived, and how many legs of its ride it has had.
+    std::map<int, int> busyUntil_, legs_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+// Plays the real scenes with a scripted player, without drawing, and prints one line of JSON. See docs/balance.md.
+
+#include <fmt/format.h>
+
+#include "driver/driver.h"
+#include "simulate/commands.h"
+
+namespace velmora {
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Report (*run)(const Arguments&);
+};
+
+constexpr Command kCommands[]{
+    {"battle", "NUMBER --difficulty 0-3 [--type 0-2]", simulateBattle},
+    {"custom", "MAP", simulateCustomBattle},
+    {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
+    {"bench", "", bench},
+};
+
+int run(const std::vector<std::string>& arguments) {
+    try {
+        for (const Command& command : kCommands) {
+            if (arguments.empty() || arguments[0] != command.name) continue;
+            fmt::print("{}\n", command.run(Arguments({arguments.begin() + 1, arguments.end()})).dump());
+            return 0;
+        }
+    } catch (const StepFailed& failure) {
+        fmt::print(stderr, "the player is stuck: {}\n", failure.what());
+        return 1;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    fmt::print(stderr, "usage: simulate COMMAND [--seed N] [--player idle|capable]\n");
+    for (const Command& command : kCommands) fmt::print(stderr, "  {} {}\n", command.name, command.usage);
+    return 2;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int count, char** arguments) {
+    return velmora::run({arguments + 1, arguments + count});
+}
