@@ -1,31 +1,61 @@
 #pragma once
 
 #include "campaign/screens/bar_screen.h"
+#include "campaign/screens/recruitment_list.h"
 
 namespace velmora {
 
 class UnitUI_Campaign;
+enum class UnitCardScreen;
 
-/// Local levies for equipment, and mercenaries for gold.
+/// Local levies for equipment, and mercenaries for gold. Mercenaries who have been shown follow the army until hired.
 class RecruitmentScreen : public BarScreen {
 public:
-    using BarScreen::BarScreen;
+    explicit RecruitmentScreen(CampaignUI& owner);
 
     Ref<Node> Grid_AvailableMercs, Grid_YourArmy_Mercs, Grid_YourArmy_Local;
     /// The offer picked last.
     Ref<UnitUI_Campaign> selectedUnitUI;
 
-    virtual void ClickOn_Recruitment();
+    void ClickOn_Recruitment();
+    void dismiss() override;
 
     // What the cards report when they are picked or given back.
-    virtual void UpdateTotalPrice(float g);
-    virtual void UpdateTotalEquipPrice(float g);
-    virtual void ShowMercInfo();
-    virtual void ShowLocalInfo();
-    virtual void UpdateArmyCapacitfy();
+    void UpdateTotalPrice(float g) { mercenaries_.addToTotal(g); }
+    void UpdateTotalEquipPrice(float g) { levies_.addToTotal(g); }
+    void ShowMercInfo();
+    void ShowLocalInfo();
+    void UpdateArmyCapacitfy();
 
     /// The mercenaries of a type who have left a settlement's count to become offers, and are not yet hired.
-    virtual int unhiredOffers(UnitType type) const;
+    int unhiredOffers(UnitType type) const;
+
+private:
+    void onCreate() override;
+    Box& buildChoice();
+    void ClickOn_ReturnFromRecruitment();
+
+    void ClickOn_LocalRecruitment();
+    void ClickOn_MercRecruitment();
+    void openList(RecruitmentList& list);
+    void showArmy();
+    void addOffer(const RecruitmentList& list, Node& grid, UnitCardScreen screen, UnitType type);
+    void ClickOn_ReturnFromLocalRecruit() { leaveLists(); }
+    void ClickOn_ReturnFromMercRecruit() { leaveLists(); }
+    void leaveLists();
+
+    void ClickOn_HireLocal();
+    void ClickOn_HireMercs();
+    /// False, with a warning if need be, unless there is a bill and the purse covers it.
+    bool canPay(RecruitmentList& list, int purse);
+    void hideWarnings();
+    /// Returns how many have joined.
+    int enlistPicks(RecruitmentList& list, const Node& grid, Faction people);
+
+    RecruitmentList levies_, mercenaries_;
+    Ref<Box> UI_Recruitment, ChooseRecruit_Buttons, Grid_Available_Local;
+    Ref<Button> Button_LocalRecruitment;
+    Ref<Label> noMercenaries;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/screens/army_look.h"
 #include "campaign/screens/campaign_part.h"
 
 namespace velmora {
@@ -10,7 +11,22 @@ public:
     using CampaignPart::CampaignPart;
 
     /// Starts the arrival if the convoy is due. After a battle it is asked twice within seconds.
-    virtual void CheckIfRFT();
+    void CheckIfRFT();
+
+    bool isShowing() const { return UI_WS_RFT->activeSelf(); }
+    void ShowRFTscreen();
+
+private:
+    void onCreate() override;
+    void SetUpForRFTarrival();
+    void RFTarrived();
+    void GiveRFTcontent();
+    void enlist(UnitType type, int count);
+    void ClickOn_AddRFTtroops();
+
+    Ref<Box> UI_WS_RFT;
+    Ref<Label> text_RFTsuppliesX, text_RFTequipmentX, text_RFThiX, text_RFThcX;
+    std::array<CounterPicture, 2> RFT_troops;
 };
 
 }  // namespace velmora

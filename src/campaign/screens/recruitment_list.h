@@ -1,0 +1,54 @@
+#pragma once
+
+#include "campaign/screens/army_look.h"
+#include "shell/units/unit_template.h"
+
+namespace velmora {
+
+/// How one way of raising troops is worded and paid for.
+struct RecruitmentTerms {
+    /// "RL" or "RM": how the list's labels are named.
+    const char* prefix;
+    const char* detailsName;
+    const char* warningName;
+    Localized offers, price, hire, tooPoor;
+    const Icon& currency;
+    float UnitTemplate::*cost;
+};
+
+/// The page that levies and mercenaries share: the offers beside the army, the type picked last, and the bill.
+class RecruitmentList {
+public:
+    explicit RecruitmentList(const RecruitmentTerms& terms) : terms_(terms) {}
+
+    Ref<Box> page, warning;
+
+    Box& build(Node& offers, Node& army, Action back, Action hire);
+    /// The price to put on an offer's card.
+    Box& priceTag(UnitType type) const;
+
+    int total() const { return total_; }
+    void addToTotal(float price);
+    void showCapacity(int units);
+    /// Also scrolls to the newest pick.
+    void showDetails(const UnitTemplate& picked);
+    /// Forgets the bill and the details.
+    void reset();
+
+private:
+    Label& figure(Ref<Label>& field, const char* name);
+    Box& buildDetails();
+    void showTotal(int total);
+
+    const RecruitmentTerms& terms_;
+    int total_ = 0;
+
+    Ref<Box> details_, hint_;
+    Ref<Node> army_;
+    Ref<Scroll> armyScroll_;
+    Ref<Button> hire_;
+    CounterPicture picture_;
+    Ref<Label> name_, soldiers_, attack_, defence_, monthlyGold_, monthlySupplies_, price_, totalPrice_, capacity_;
+};
+
+}  // namespace velmora
