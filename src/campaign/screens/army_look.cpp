@@ -28,13 +28,13 @@ std::string capacityText(int units) {
     return fmt::format("{} / {}", units, plainNumber(capacity));
 }
 
-Box& CounterPicture::build(const std::string& name, float size) {
+Box& TypeCounter::build(const std::string& name, float size) {
     background = image().named(name + "Background");
     soldiers = image().named(name);
     return stack(*background, *soldiers).size(size);
 }
 
-void CounterPicture::show(UnitType type) const {
+void TypeCounter::show(UnitType type) const {
     const auto& pictures = record<UnitsSpritesReferences>();
     background->sprite = pictures.background(type);
     background->color = pictures.playerColor;

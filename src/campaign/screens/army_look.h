@@ -34,7 +34,7 @@ std::string plainNumber(float value);
 std::string capacityText(int units);
 
 /// A counter in the player's colour, whose type can change.
-struct CounterPicture {
+struct TypeCounter {
     Ref<Image> background, soldiers;
 
     /// The two pictures are named `name` and `name`Background.

@@ -36,8 +36,7 @@ void ArmyScreen::onCreate() {
                      .minHeight(kUpperHeight);
     Scroll& cards = scroll(BIND(UI_DisplayArmy, grid(UnitUI_Campaign::kCardsAcross)).gap(8));
     BIND(UI_ArmyStats, buildFrame(BIND(text_AS_Title, heading()), ON(ClickOn_ReturnFromAS)))
-        .with(BIND(rosterPage, column(upper, cards)), *march_->UI_MarchFormation,
-              *officers_->UI_Officers);
+        .with(BIND(rosterPage, column(upper, cards)), *march_->UI_MarchFormation, *officers_->UI_Officers);
 }
 
 Box& ArmyScreen::buildOverview() {

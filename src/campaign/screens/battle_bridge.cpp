@@ -89,11 +89,9 @@ void BattleBridge::SendCampaignLocalDataToBattle() {
     campaign.playerIconPosition = ui.playerScript->playerIconPosition;
     copyTreasury(treasury(), campaign);
     copySettlement(here, campaign);
-    if (ui.recruitment) {
-        campaign.availableMerc_LI += ui.recruitment->unhiredOffers(UnitType::LI);
-        campaign.availableMerc_LC += ui.recruitment->unhiredOffers(UnitType::LC);
-        campaign.availableMerc_S += ui.recruitment->unhiredOffers(UnitType::S);
-    }
+    campaign.availableMerc_LI += ui.recruitment->unhiredOffers(UnitType::LI);
+    campaign.availableMerc_LC += ui.recruitment->unhiredOffers(UnitType::LC);
+    campaign.availableMerc_S += ui.recruitment->unhiredOffers(UnitType::S);
     record<UnitsListBattle>().enemyBanner = here.iconFlag->sprite;
 }
 

@@ -93,7 +93,6 @@ void CampaignSave::SaveData(GameData& data) {
     }
 
     // The army's token has just written the settlement's own counts.
-    if (!ui.recruitment) return;
     data.availableMerc_LI += ui.recruitment->unhiredOffers(UnitType::LI);
     data.availableMerc_LC += ui.recruitment->unhiredOffers(UnitType::LC);
     data.availableMerc_S += ui.recruitment->unhiredOffers(UnitType::S);

@@ -1,12 +1,12 @@
 #include "campaign/screens/campaign_start.h"
 
-#include "campaign/screens/army_screen.h"
 #include "campaign/screens/battle_bridge.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/map_interface.h"
 #include "campaign/screens/map_view.h"
 #include "campaign/screens/next_settlement_marker.h"
 #include "campaign/screens/notifications.h"
+#include "campaign/screens/officer_traits.h"
 #include "campaign/screens/random_events.h"
 #include "campaign/screens/reinforcements.h"
 #include "campaign/screens/settlement_actions.h"
@@ -63,6 +63,7 @@ bool isTutorial() {
 }  // namespace
 
 void CampaignStart::onStart() {
+    record<LocalCampaignSave>().isArmyElated = false;
     const auto& request = record<AssignSceneToLoad>();
     if (request.isReturnFromBattle)
         startAfterBattle();
@@ -145,13 +146,13 @@ void CampaignStart::LateStartAfterBattle() {
 void CampaignStart::LateStartNewCampaign() {
     beginSounds();
     callAfter(kStageDelay, &CampaignStart::LateStartNewCampaign2);
-    if (ui.army) ui.army->ApplyOfficerMods();
+    ApplyOfficerMods();
 }
 
 void CampaignStart::LateStartLoadCampaign() {
     beginSounds();
     callAfter(kStageDelay, &CampaignStart::LateStartLoadCampaign2);
-    if (ui.army) ui.army->ApplyOfficerMods();
+    ApplyOfficerMods();
 }
 
 void CampaignStart::beginSounds() {
@@ -172,9 +173,9 @@ void CampaignStart::LateStartAfterBattle2() {
     ui.nextMarker->CheckNextSettlementIcon();
     ui.QuickMenuSetUp();
     ui.notifications->CreateLeftScreenButtons(NotificationKind::SkillPoints);
-    if (ui.reinforcements) ui.reinforcements->CheckIfRFT();
+    ui.reinforcements->CheckIfRFT();
     treasury().CheckIfEndMonthPending();
-    if (ui.randomEvents) ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterBattle);
+    ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterBattle);
     for (const Trophy& trophy : kTrophies)
         if (trophy.settlement == currentSettlement().iconNumber)
             ui.notifications->UnlockNewEquipment(trophy.slot, trophy.item);

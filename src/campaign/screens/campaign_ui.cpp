@@ -57,9 +57,15 @@ void CampaignUI::onCreate() {
     nextMarker = addPart<NextSettlementMarker>();
     settlementScreen = addPart<SettlementScreen>();
     flanking = addPart<FlankingScreen>();
+    army = addPart<ArmyScreen>();
+    recruitment = addPart<RecruitmentScreen>();
+    skills = addPart<SkillsScreen>();
+    senate = addPart<SenateScreen>();
     regions = addPart<RegionsScreen>();
     logistics = addPart<LogisticsScreen>();
     settlementActions = addPart<SettlementActions>();
+    randomEvents = addPart<RandomEvents>();
+    reinforcements = addPart<Reinforcements>();
 
     mapView = addPart<MapView>();
     options = addPart<OptionsMenu>();
@@ -71,7 +77,7 @@ void CampaignUI::onCreate() {
 void CampaignUI::onUpdate() {
     const bool mapTapped = input().pointerPressed && !input().controlSelected;
     if (!mapTapped) return;
-    if (record<LocalCampaignSave>().tutorialStep != kRecruitmentLesson && army && army->leaveUnitDetails()) return;
+    if (record<LocalCampaignSave>().tutorialStep != kRecruitmentLesson && army->leaveUnitDetails()) return;
     nextMarker->closeMenu();
 }
 

@@ -109,17 +109,13 @@ Box& MapInterface::buildTreasury() {
 
 // The bar mirrors the screens' state here, so that no screen can leave it showing the wrong thing.
 void MapInterface::onLateUpdate() {
-    const auto isOpen = [](const BarScreen* screen) { return screen && screen->isOpen(); };
-    const auto mirror = [&](Button& tab, const BarScreen* screen) {
-        tab.selected = isOpen(screen);
-        tab.interactable = screen != nullptr;
-    };
-    mirror(*button_ArmyInfo, ui.army);
-    mirror(*button_Recruitment, ui.recruitment);
-    mirror(*button_Skills, ui.skills);
-    mirror(*button_Regions, ui.regions);
-    mirror(*button_Logistics, ui.logistics);
-    mirror(*button_Senate, ui.senate);
+    const auto isOpen = [](const BarScreen* screen) { return screen->isOpen(); };
+    button_ArmyInfo->selected = ui.army->isOpen();
+    button_Recruitment->selected = ui.recruitment->isOpen();
+    button_Skills->selected = ui.skills->isOpen();
+    button_Regions->selected = ui.regions->isOpen();
+    button_Logistics->selected = ui.logistics->isOpen();
+    button_Senate->selected = ui.senate->isOpen();
     button_RegionInfo->selected = ui.settlementScreen->showsCurrentSettlement();
 
     const bool mapIsClear = std::none_of(screens_.begin(), screens_.end(), isOpen);

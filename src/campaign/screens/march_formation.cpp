@@ -21,7 +21,9 @@ void MarchFormation::onCreate() {
                         image_MarchFormationUnits[place].build("image_MarchFormationUnits" + suffix, kArrowSize),
                         *typeNames[place]);
         if (place > 0) {
-            line.with(button(Icon::Up, ON(ClickOn_MoveUpUnitMarchForm, place)).size(kArrowSize).opacity(place > 1 ? 1 : kIdleOpacity),
+            line.with(button(Icon::Up, ON(ClickOn_MoveUpUnitMarchForm, place))
+                          .size(kArrowSize)
+                          .opacity(place > 1 ? 1 : kIdleOpacity),
                       button(Icon::Down, ON(ClickOn_MoveDownUnitMarchForm, place))
                           .size(kArrowSize)
                           .opacity(place + 1 < kPlaces ? 1 : kIdleOpacity));

@@ -23,7 +23,7 @@ private:
     void ClickOn_MoveDownUnitMarchForm(int order);
     void swapWithNext(int place);
 
-    std::array<CounterPicture, kPlaces> image_MarchFormationUnits;
+    std::array<TypeCounter, kPlaces> image_MarchFormationUnits;
     std::array<Ref<Label>, kPlaces> typeNames;
 };
 

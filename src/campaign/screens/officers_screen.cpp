@@ -50,7 +50,8 @@ Button& officerCard(Action action, Node& portrait, Label& name, Label& effects) 
         .items(Align::Center)
         .gap(20)
         .padding(20, 14)
-        .with(portrait, column(name.bold().tint(theme::kGold).singleLine(), effects.fontSize(kEffectsSize)).gap(0).grow());
+        .with(portrait,
+              column(name.bold().tint(theme::kGold).singleLine(), effects.fontSize(kEffectsSize)).gap(0).grow());
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ void OfficersScreen::onCreate() {
     Scroll& posts = scroll().gap(8);
     for (OfficerPost post : kPostNames.codes()) {
         image_OfficerAffectedUnits[post] = row().gap(4);
-        posts.append(row(heading(kPostNames[post]).fontSize(36), spacer(), *image_OfficerAffectedUnits[post]).margin(8, 0),
-                     buildPost(post));
+        posts.append(
+            row(heading(kPostNames[post]).fontSize(36), spacer(), *image_OfficerAffectedUnits[post]).margin(8, 0),
+            buildPost(post));
     }
     BIND(UI_Officers, column(posts));
 
@@ -74,9 +76,9 @@ Button& OfficersScreen::buildPost(OfficerPost post) {
     image_OfficerPortrait[post] = image().named(nameOf("image_OfficerPortrait"));
     text_officerName[post] = label().named(nameOf("text_officerName"));
     text_officerInfo[post] = label().named(nameOf("text_officerInfo"));
-    Box& seat = stack(medallionFace(Icon::Plus, kPortraitSize * 0.7f, false).at(anchor::kCenter),
-                      *image_OfficerPortrait[post])
-                    .size(kPortraitSize);
+    Box& seat =
+        stack(medallionFace(Icon::Plus, kPortraitSize * 0.7f, false).at(anchor::kCenter), *image_OfficerPortrait[post])
+            .size(kPortraitSize);
     return officerCard(ON(ClickOn_OpenOfficersList, post), seat, *text_officerName[post], *text_officerInfo[post])
         .with(icon(Icon::Forward));
 }

@@ -42,11 +42,12 @@ Box& RecruitmentList::build(Node& offers, Node& army, Action back, Action hire) 
     warning = well(heading(terms_.tooPoor).tint(theme::kBad)).at(anchor::kMiddleBar).named(terms_.warningName).hidden();
     hire_ = primaryButton(terms_.hire, std::move(hire))
                 .with(stat(terms_.currency, figure(totalPrice_, "totalPrice")).margin(12, 0));
-    Box& bill = row(button(Icon::Back, std::move(back)),
-                    captioned(Texts::text_RL_Capacity, Icon{"icons/barracks-tent"}, figure(capacity_, "CapacityNumber"))
-                        .width(280),
-                    hire_->grow());
-    page = column(stack(columns, *warning), stack(*hint_, buildDetails()).height(kDetailsHeight), bill).gap(12).hidden();
+    Box& bill = row(
+        button(Icon::Back, std::move(back)),
+        captioned(Texts::text_RL_Capacity, Icon{"icons/barracks-tent"}, figure(capacity_, "CapacityNumber")).width(280),
+        hire_->grow());
+    page =
+        column(stack(columns, *warning), stack(*hint_, buildDetails()).height(kDetailsHeight), bill).gap(12).hidden();
     reset();
     return *page;
 }

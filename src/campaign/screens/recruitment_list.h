@@ -47,7 +47,7 @@ private:
     Ref<Node> army_;
     Ref<Scroll> armyScroll_;
     Ref<Button> hire_;
-    CounterPicture picture_;
+    TypeCounter picture_;
     Ref<Label> name_, soldiers_, attack_, defence_, monthlyGold_, monthlySupplies_, price_, totalPrice_, capacity_;
 };
 

@@ -28,8 +28,10 @@ Box& cargo(const Localized& name, Node& picture, Label& amount) {
 
 void Reinforcements::onCreate() {
     Box& load = grid(
-        4, cargo(Texts::text_SE_AskSupplies, icon(Icon::Supplies, kPictureSize), BIND(text_RFTsuppliesX, figureLabel())),
-        cargo(Texts::text_SE_AskEquipment, icon(Icon::Equipment, kPictureSize), BIND(text_RFTequipmentX, figureLabel())),
+        4,
+        cargo(Texts::text_SE_AskSupplies, icon(Icon::Supplies, kPictureSize), BIND(text_RFTsuppliesX, figureLabel())),
+        cargo(Texts::text_SE_AskEquipment, icon(Icon::Equipment, kPictureSize),
+              BIND(text_RFTequipmentX, figureLabel())),
         cargo(Texts::text_SE_AskInfantry, RFT_troops[0].build("RFT_troops:0", kPictureSize),
               BIND(text_RFThiX, figureLabel())),
         cargo(Texts::text_SE_AskCavalry, RFT_troops[1].build("RFT_troops:1", kPictureSize),
@@ -61,6 +63,7 @@ void Reinforcements::ShowRFTscreen() {
     play("hornRFT");
     ui.mapInterface->UI_QuickMenu->setActive(false);
     UI_WS_RFT->setActive(true);
+    record<LocalCampaignSave>().isRFT = true;
     if (const auto& convoy = record<LocalCampaignSave>()._RFTconvoy) {
         text_RFTsuppliesX->setText(std::to_string(convoy->supplies));
         text_RFTequipmentX->setText(std::to_string(convoy->equipment));
@@ -91,6 +94,7 @@ void Reinforcements::enlist(UnitType type, int count) {
 void Reinforcements::ClickOn_AddRFTtroops() {
     play("SelectUI");
     UI_WS_RFT->setActive(false);
+    record<LocalCampaignSave>().isRFT = false;
     ui.ShowUI();
 }
 

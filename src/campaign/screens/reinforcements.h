@@ -26,7 +26,7 @@ private:
 
     Ref<Box> UI_WS_RFT;
     Ref<Label> text_RFTsuppliesX, text_RFTequipmentX, text_RFThiX, text_RFThcX;
-    std::array<CounterPicture, 2> RFT_troops;
+    std::array<TypeCounter, 2> RFT_troops;
 };
 
 }  // namespace velmora

@@ -51,8 +51,9 @@ Box& withAnswers(Box& line, Action cancel, Action accept) {
 }  // namespace
 
 void SenateScreen::onCreate() {
-    Box& support = row(label(Texts::text_SE_Support).singleLine(), BIND(supportBar, bar()).range(0, kFullSupport).grow(),
-                       stat(Icon::Laurel, BIND(Se_SupportNumber, figureLabel())));
+    Box& support =
+        row(label(Texts::text_SE_Support).singleLine(), BIND(supportBar, bar()).range(0, kFullSupport).grow(),
+            stat(Icon::Laurel, BIND(Se_SupportNumber, figureLabel())));
     Box& convoy = row(icon(campaign_icon::kConvoy), label(Texts::text_SE_Convoys).singleLine(),
                       BIND(objectWithText_timeRFT, figureLabel()).tint(theme::kGold));
     BIND(UI_Senate, buildFrame(heading(Texts::text_SE_Title), ON(ClickOn_ReturnFromSenate)))
@@ -65,24 +66,22 @@ void SenateScreen::onCreate() {
 }
 
 Box& SenateScreen::buildGifts() {
-    Box& line =
-        row(BIND(giftButton, button(Icon::Gold, fmt::format("+{}", kGiftStep), ON(ClickOn_GiftGoldtAdd)))
-                .minHeight(theme::kControlSize),
-            captioned(Texts::text_SE_GiftGold, Icon::Gold, BIND(text_GiftGoldX, figureLabel())).grow(),
-            captioned(Texts::text_SE_GiftSupport, Icon::Laurel, BIND(text_GiftSupportX, figureLabel())).grow());
+    Box& line = row(BIND(giftButton, button(Icon::Gold, fmt::format("+{}", kGiftStep), ON(ClickOn_GiftGoldtAdd)))
+                        .minHeight(theme::kControlSize),
+                    captioned(Texts::text_SE_GiftGold, Icon::Gold, BIND(text_GiftGoldX, figureLabel())).grow(),
+                    captioned(Texts::text_SE_GiftSupport, Icon::Laurel, BIND(text_GiftSupportX, figureLabel())).grow());
     return well(sectionTitle(Texts::text_SE_Gift), withAnswers(line, ON(ClickOn_GiftCancel), ON(ClickOn_GiftAceept)))
         .gap(6)
         .padding(20, 14);
 }
 
 Box& SenateScreen::buildRequests() {
-    Box& choices =
-        grid(4, buildRequest(Request::Supplies, icon(Icon::Supplies, kPictureSize), ON(ClickOn_AskSupplies)),
-             buildRequest(Request::Equipment, icon(Icon::Equipment, kPictureSize), ON(ClickOn_AskEquipment)),
-             buildRequest(Request::Infantry, SE_troopsSprite[0].build("SE_troopsSprite:0", kPictureSize),
-                          ON(ClickOn_AskInfantry)),
-             buildRequest(Request::Cavalry, SE_troopsSprite[1].build("SE_troopsSprite:1", kPictureSize),
-                          ON(ClickOn_AskCavalry)));
+    Box& choices = grid(4, buildRequest(Request::Supplies, icon(Icon::Supplies, kPictureSize), ON(ClickOn_AskSupplies)),
+                        buildRequest(Request::Equipment, icon(Icon::Equipment, kPictureSize), ON(ClickOn_AskEquipment)),
+                        buildRequest(Request::Infantry, SE_troopsSprite[0].build("SE_troopsSprite:0", kPictureSize),
+                                     ON(ClickOn_AskInfantry)),
+                        buildRequest(Request::Cavalry, SE_troopsSprite[1].build("SE_troopsSprite:1", kPictureSize),
+                                     ON(ClickOn_AskCavalry)));
     Box& line = row(spacer(), label(Texts::text_SE_AskSupport).tint(theme::kMuted),
                     stat(Icon::Laurel, BIND(text_AskSupportX, figureLabel())).width(160));
     return well(sectionTitle(Texts::text_SE_Ask), choices.gap(8),
@@ -96,13 +95,12 @@ Button& SenateScreen::buildRequest(Request request, Node& picture, Action action
     askedLabels[request] = figureLabel().named(terms.labelName);
     Box& offer = row(note(fmt::format("+{}", terms.step)).singleLine().margin(0, 0, 10, 0), icon(Icon::Laurel, 34),
                      note(std::to_string(terms.price)).tint(theme::kGold).singleLine());
-    requestButtons[request] =
-        button(std::move(action))
-            .flow(Flow::Column)
-            .gap(2)
-            .padding(8, 12)
-            .with(label(terms.name).fontSize(theme::kSmallSize).singleLine(),
-                  row(picture, *askedLabels[request]).gap(8), offer.gap(4));
+    requestButtons[request] = button(std::move(action))
+                                  .flow(Flow::Column)
+                                  .gap(2)
+                                  .padding(8, 12)
+                                  .with(label(terms.name).fontSize(theme::kSmallSize).singleLine(),
+                                        row(picture, *askedLabels[request]).gap(8), offer.gap(4));
     return *requestButtons[request];
 }
 
@@ -177,7 +175,8 @@ void SenateScreen::ClickOn_GiftAceept() {
 
 int SenateScreen::requestPrice() const {
     int price = 0;
-    for (Request request : asked_.codes()) price += asked_[request] / kRequests[request].step * kRequests[request].price;
+    for (Request request : asked_.codes())
+        price += asked_[request] / kRequests[request].step * kRequests[request].price;
     return price;
 }
 

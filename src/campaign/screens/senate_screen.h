@@ -54,7 +54,7 @@ private:
     Ref<Button> giftButton;
     EnumArray<Request, Ref<Button>> requestButtons;
     EnumArray<Request, Ref<Label>> askedLabels;
-    std::array<CounterPicture, 2> SE_troopsSprite;
+    std::array<TypeCounter, 2> SE_troopsSprite;
 };
 
 }  // namespace velmora

@@ -119,7 +119,7 @@ void SettlementActions::CheckEnemyAttackInRegion() {
     QuickMenuSetUp();
     ui.notifications->Event_Message(StoryMoment::Arrival);
     treasury().CheckIfEndMonthPending();
-    if (ui.randomEvents) ui.randomEvents->CheckIfRandomEvent(EventSituation::Arrival);
+    ui.randomEvents->CheckIfRandomEvent(EventSituation::Arrival);
 }
 
 void SettlementActions::ClickOn_CaptureRegion_QM() {
@@ -180,8 +180,8 @@ void SettlementActions::ClickOn_AcceptCapturedRegion() {
     ui.notifications->Event_Message(StoryMoment::Capture);
     treasury().CheckIfEndMonthPending();
     ui.ShowUI();
-    if (ui.randomEvents) ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterCapture);
-    if (ui.reinforcements) ui.reinforcements->CheckIfRFT();
+    ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterCapture);
+    ui.reinforcements->CheckIfRFT();
 }
 
 void SettlementActions::ClickOn_RaidRegion() {
@@ -227,7 +227,7 @@ void SettlementActions::ClickOn_RaidResultsAccept() {
     }
     ui.ShowUI();
     treasury().CheckIfEndMonthPending();
-    if (ui.randomEvents) ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterRaid);
+    ui.randomEvents->CheckIfRandomEvent(EventSituation::AfterRaid);
 }
 
 }  // namespace velmora

@@ -158,7 +158,7 @@ void SettlementScreen::SendScouts2() {
         return;
     }
 
-    if (ui.randomEvents) ui.randomEvents->CheckIfRandomEvent(EventSituation::Scouting);
+    ui.randomEvents->CheckIfRandomEvent(EventSituation::Scouting);
     play("scouting");
     const bool found = holdsEnemy(target);
     scouts.infoStatus[which] = found ? ScoutInfo::EnemyFound : ScoutInfo::NoEnemy;

@@ -8,9 +8,9 @@ namespace {
 
 enum class Tree { Logistics, Troops, Command, Count };
 
-constexpr EnumArray<Tree, Localized> kTreeNames{
-    TextManager::text_LO_Title, Localized{"Troops", "Tropas", "Troupes", "Tropas", "Truppe"},
-    Localized{"Command", "Mando", "Commandement", "Comando", "Comando"}};
+constexpr EnumArray<Tree, Localized> kTreeNames{TextManager::text_LO_Title,
+                                                Localized{"Troops", "Tropas", "Troupes", "Tropas", "Truppe"},
+                                                Localized{"Command", "Mando", "Commandement", "Comando", "Comando"}};
 
 /// Where a skill stands, in columns and rows of its tree.
 struct Place {

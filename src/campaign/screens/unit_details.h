@@ -41,7 +41,7 @@ private:
 
     Ref<EquipmentPanel> equipment_;
     Ref<Box> sheet;
-    CounterPicture AS_UnitSprite, image_UpgradeTo;
+    TypeCounter AS_UnitSprite, image_UpgradeTo;
     Ref<Image> AS_Image_expL, AS_Image_expR;
     EnumArray<EquipmentSlot, Ref<Image>> image_AS_showEquip;
     Ref<Label> AS_UnitName, AS_UnitUniqueName, AS_SoldiersNumber, AS_AttackNumber, AS_DefenseNumber;

@@ -51,6 +51,11 @@ UnitUI_Campaign& UnitUI_Campaign::forOffer(CampaignUI& ui, Node& grid, UnitCardS
     return make(ui, grid, screen, type, nullptr);
 }
 
+void UnitUI_Campaign::showArmyOn(CampaignUI& ui, Node& grid, UnitCardScreen screen) {
+    grid.destroyChildren();
+    for (const UnitPtr& unit : ui.armyResourcesScript->playerArmy) forUnit(ui, grid, screen, unit);
+}
+
 std::vector<UnitUI_Campaign*> UnitUI_Campaign::cardsOf(const Node& grid) {
     std::vector<UnitUI_Campaign*> cards;
     for (const Object* child : grid.children())

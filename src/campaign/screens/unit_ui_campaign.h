@@ -18,6 +18,8 @@ public:
     /// Each adds a card at the end of a grid.
     static UnitUI_Campaign& forUnit(CampaignUI& ui, Node& grid, UnitCardScreen screen, UnitPtr unit);
     static UnitUI_Campaign& forOffer(CampaignUI& ui, Node& grid, UnitCardScreen screen, UnitType type);
+    /// Fills a grid anew with the army's units.
+    static void showArmyOn(CampaignUI& ui, Node& grid, UnitCardScreen screen);
     /// The cards of a grid, in order.
     static std::vector<UnitUI_Campaign*> cardsOf(const Node& grid);
 

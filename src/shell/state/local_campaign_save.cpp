@@ -52,6 +52,7 @@ void LocalCampaignSave::ResetLocalCampaignData() {
 
 void LocalCampaignSave::ResetCBandHistoricalSets() {
     isTutorial = isTutorialEnd = isHistoricalBattle = isCB = isMarathon = false;
+    isArmyElated = false;
     list_yourArmyCB.clear();
     list_enemyArmyCB.clear();
     officerMods = {kNoOfficerMods, kNoOfficerMods, kNoOfficerMods};

@@ -59,6 +59,8 @@ struct LocalCampaignSave {
     EnumArray<OfficerPost, int> selectedOfficer{kNoOfficer, kNoOfficer, kNoOfficer};
     EnumArray<OfficerPost, OfficerModifiers> officerMods{kNoOfficerMods, kNoOfficerMods, kNoOfficerMods};
     int capturedPrisoners = 0;
+    /// Rich plunder has raised the army's morale until its next battle is over. Not saved.
+    bool isArmyElated = false;
 
     // The battle's set-up.
     /// The map's pictures, counted from 1.

@@ -16,6 +16,7 @@ constexpr EnumArray<UnitType, float> kForestBase{1.05f, 1.0f, 0.85f, 0.8f, 1.1f,
 constexpr EnumArray<UnitType, float> kWaterBase{0.9f, 0.85f, 0.85f, 0.8f, 0.95f, 0.8f, 1.05f};
 constexpr EnumArray<UnitType, int> kNameWordOfType{0, 0, 1, 1, 2, 3, 4};
 constexpr float kEventLossShare = 0.1f;
+constexpr float kElatedMorale = 1.1f;
 
 struct Missiles {
     int volleys;
@@ -129,6 +130,7 @@ void UnitsReference::GetUnitCorrectStats() {
                   (isGeneral ? skills[ArmySkill::ArmoredGuardians] : 1 + officer[OfficerModifier::Defence]);
         morale = morale * skills[ArmySkill::LootSharing] *
                  (isGeneral ? skills[ArmySkill::LoyalProtectorate] : 1 + officer[OfficerModifier::Morale]);
+        if (record<LocalCampaignSave>().isArmyElated) morale *= kElatedMorale;
         rangeAttack *= skills[ArmySkill::Arrowsmith];
     }
 
