@@ -22,6 +22,9 @@ std::string defaultDataFolder();
 /// A file in the data folder has changed.
 void persistFiles();
 
+/// Whether the graphics context has been lost and made anew since the last call, in a way that SDL does not report.
+bool takeGraphicsReset();
+
 /// Calls `frame` about as often a second as it last answered, until it answers 0.
 void runMainLoop(std::function<int()> frame);
 

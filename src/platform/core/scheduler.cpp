@@ -20,6 +20,20 @@ bool isDue(const detail::RoutineState& routine, Scheduler::Phase phase, const Cl
     return false;
 }
 
+// These hold their functions by pointer, since the browser's compiler cannot fit one into a coroutine's frame.
+
+Routine waitUntil(std::unique_ptr<std::function<bool()>> condition) {
+    while (!(*condition)()) co_await nextFrame();
+}
+
+Routine stepThrough(float duration, std::unique_ptr<std::function<void(float)>> step) {
+    for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
+        (*step)(elapsed / duration);
+        co_await nextFrame();
+    }
+    (*step)(1);
+}
+
 }  // namespace
 
 void Scheduler::start() {
@@ -130,15 +144,11 @@ void RoutineHandle::stop() const {
 }
 
 Routine until(std::function<bool()> condition) {
-    while (!condition()) co_await nextFrame();
+    return waitUntil(std::make_unique<std::function<bool()>>(std::move(condition)));
 }
 
 Routine animate(float duration, std::function<void(float)> step) {
-    for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
-        step(elapsed / duration);
-        co_await nextFrame();
-    }
-    step(1);
+    return stepThrough(duration, std::make_unique<std::function<void(float)>>(std::move(step)));
 }
 
 void Behaviour::attach() {

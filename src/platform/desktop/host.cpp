@@ -41,6 +41,10 @@ std::string defaultDataFolder() {
 
 void persistFiles() {}
 
+bool takeGraphicsReset() {
+    return false;
+}
+
 void runMainLoop(std::function<int()> frame) {
     using Clock = std::chrono::steady_clock;
     auto due = Clock::now();

@@ -14,30 +14,38 @@ SDL_BlendMode premultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-TextureHandle textureOf(SDL_Renderer& renderer, const Bitmap& bitmap) {
+TextureHandle textureOf(SDL_Renderer* renderer, const Bitmap& bitmap) {
     TextureHandle texture(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
         SDL_DestroyTexture);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * 4);
     return texture;
 }
 
 struct CardCopy : Texture::Upload {
-    std::weak_ptr<int> context;
+    std::weak_ptr<SDL_Renderer> renderer;
     unsigned revision = 0;
     std::vector<TextureHandle> levels;
 
-    bool isValid() const override { return !context.expired(); }
+    ~CardCopy() override {
+        // A renderer takes its textures with it.
+        if (renderer.expired())
+            for (TextureHandle& level : levels) static_cast<void>(level.release());
+    }
+    bool isValid() const override { return !renderer.expired(); }
 };
 
 }  // namespace
 
-Presenter::Presenter(SDL_Renderer& renderer)
-    : renderer_(renderer), accelerated_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlending()) == 0) {}
+void Presenter::restart() {
+    renderer_.reset();
+    renderer_ = {SDL_CreateRenderer(&window_, -1, 0), SDL_DestroyRenderer};
+    accelerated_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending()) == 0;
+}
 
 Vec2 Presenter::pixels() const {
     int width = 1, height = 1;
-    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
@@ -46,10 +54,10 @@ SDL_Texture* Presenter::uploaded(Texture& texture, int level) {
     if (!copy || !copy->isValid() || copy->revision != texture.revision) {
         texture.upload = std::make_unique<CardCopy>();
         copy = static_cast<CardCopy*>(texture.upload.get());
-        copy->context = context_;
+        copy->renderer = renderer_;
         copy->revision = texture.revision;
         for (const Bitmap& bitmap : texture.levels)
-            SDL_SetTextureBlendMode(copy->levels.emplace_back(textureOf(renderer_, bitmap)).get(),
+            SDL_SetTextureBlendMode(copy->levels.emplace_back(textureOf(renderer_.get(), bitmap)).get(),
                                     premultipliedBlending());
         texture.dropPixelsIfRereadable();
     }
@@ -59,27 +67,27 @@ SDL_Texture* Presenter::uploaded(Texture& texture, int level) {
 void Presenter::show(const DrawList& list) {
     if (!accelerated_) return showRasterized(list);
     const auto byte = [](float value) { return std::uint8_t(value * 255); };
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
-    SDL_RenderClear(&renderer_);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+    SDL_RenderClear(renderer_.get());
     for (const DrawList::Batch& batch : list.batches) {
         const SDL_Rect clip{int(batch.clip.min.x), int(batch.clip.min.y), int(std::ceil(batch.clip.size().x)),
                             int(std::ceil(batch.clip.size().y))};
-        SDL_RenderSetClipRect(&renderer_, &clip);
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
         const DrawList::Vertex& first = list.vertices[batch.first];
         constexpr int kStride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(&renderer_, uploaded(*batch.texture, batch.level), &first.position.x, kStride,
+        SDL_RenderGeometryRaw(renderer_.get(), uploaded(*batch.texture, batch.level), &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
                               int(batch.count), nullptr, 0, 0);
     }
-    SDL_RenderPresent(&renderer_);
+    SDL_RenderPresent(renderer_.get());
 }
 
 /// SDL's own software renderer can neither blend our way nor smooth a stretched picture.
 void Presenter::showRasterized(const DrawList& list) {
-    const TextureHandle frame = textureOf(renderer_, rasterize(list, pixels()));
-    SDL_RenderCopy(&renderer_, frame.get(), nullptr, nullptr);
-    SDL_RenderPresent(&renderer_);
+    const TextureHandle frame = textureOf(renderer_.get(), rasterize(list, pixels()));
+    SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/key_names.h"
 #include "platform/window/audio_device.h"
+#include "platform/window/muted_standard_error.h"
 #include "platform/window/presenter.h"
 
 namespace velmora {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::int64_t kMouseFinger = -1;
 constexpr int kFrameRateWhileHidden = 10;
+/// A longer gap between frames means that the game was put to sleep.
+constexpr float kLongestStall = 2;
 
 SDL_Window* openPortraitWindow(const char* title) {
     SDL_Rect display{0, 0, 1920, 1080};
@@ -30,7 +33,7 @@ SDL_Window* openPortraitWindow(const char* title) {
 
 /// SDL falls back on drivers that show nothing.
 bool hasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
@@ -38,9 +41,9 @@ bool hasDisplay() {
 /// The game in its window: feeds it events and time, and shows and plays what comes of them.
 class Session {
 public:
-    Session(SDL_Window& window, SDL_Renderer& renderer, std::function<void(int)> buildScene)
+    Session(SDL_Window& window, std::function<void(int)> buildScene)
         : window_(window),
-          presenter_(renderer),
+          presenter_(window),
           application_({.buildScene = std::move(buildScene),
                         .dataFolder = host::defaultDataFolder(),
                         .seed = std::random_device()(),
@@ -50,6 +53,7 @@ public:
     /// Returns the frame rate to go on at, or 0 at the end.
     int frame() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (host::takeGraphicsReset()) presenter_.restart();
         if (closed_ || application_.wantsToQuit()) {
             speakers_.pause(true);
             return 0;
@@ -64,7 +68,7 @@ public:
         if (hidden_) return kFrameRateWhileHidden;
 
         application_.resize(presenter_.pixels());
-        application_.frame(wasHidden ? 0 : elapsed);
+        application_.frame(wasHidden || elapsed > kLongestStall ? 0 : elapsed);
         application_.draw(list_);
         presenter_.show(list_);
         speakers_.update();
@@ -78,7 +82,7 @@ private:
             case SDL_QUIT: closed_ = true; break;
             case SDL_APP_WILLENTERBACKGROUND: inBackground_ = true; break;
             case SDL_APP_DIDENTERFOREGROUND: inBackground_ = false; break;
-            case SDL_RENDER_DEVICE_RESET: presenter_.forgetTextures(); break;
+            case SDL_RENDER_DEVICE_RESET: presenter_.restart(); break;
             case SDL_FINGERDOWN: postFinger(Kind::Down, event.tfinger); break;
             case SDL_FINGERMOTION: postFinger(Kind::Move, event.tfinger); break;
             case SDL_FINGERUP: postFinger(Kind::Up, event.tfinger); break;
@@ -130,15 +134,13 @@ int runInWindow(const char* title, std::function<void(int)> buildScene) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = hasDisplay() ? openPortraitWindow(title) : nullptr;
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!renderer) {
+    if (!window) {
         fmt::print(stderr, "{} needs a display to open its window on, and found none.\n", title);
         return 1;
     }
     SDL_StopTextInput();
     host::runMainLoop(
-        [session = std::make_shared<Session>(*window, *renderer, std::move(buildScene))] { return session->frame(); });
-    SDL_DestroyRenderer(renderer);
+        [session = std::make_shared<Session>(*window, std::move(buildScene))] { return session->frame(); });
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
