@@ -43,10 +43,10 @@ std::shared_ptr<void> repitched(const Mix_Chunk& source, float pitch) {
 AudioDevice::AudioDevice(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     {
- const MutedStandardError muted;
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
-}
+        const MutedStandardError muted;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    }
     if (open_)
         Mix_AllocateChannels(kChannels);
     else

@@ -68,7 +68,8 @@ void Presenter::show(const DrawList& list) {
     if (!accelerated_) return showRasterized(list);
     const auto byte = [](float value) { return std::uint8_t(value * 255); };
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+    SDL_SetRenderDrawColor(renderer_.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b),
+                           255);
     SDL_RenderClear(renderer_.get());
     for (const DrawList::Batch& batch : list.batches) {
         const SDL_Rect clip{int(batch.clip.min.x), int(batch.clip.min.y), int(std::ceil(batch.clip.size().x)),

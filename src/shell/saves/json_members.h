@@ -112,7 +112,7 @@ private:
         if constexpr (requires { list.resize(0); }) list.resize(json.size());
         require(json.size() >= list.size(), "too short");
         for (std::size_t i = 0; i < list.size(); ++i) {
-            std::remove_cvref_t<decltype(std::as_const(list)[i])> element{};
+            std::iter_value_t<decltype(list.begin())> element{};
             decode(json[i], element, bounds);
             list[i] = element;
         }
