@@ -13,6 +13,7 @@ using Report = nlohmann::ordered_json;
 Report simulateBattle(const Arguments& arguments);
 Report simulateCustomBattle(const Arguments& arguments);
 Report simulateDuel(const Arguments& arguments);
+Report simulateCampaign(const Arguments& arguments);
 Report bench(const Arguments& arguments);
 
 }  // namespace velmora

@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "campaign/world/army_resources.h"
+#include "campaign/world/campaign_icons_interactions.h"
+#include "driver/driver.h"
+#include "platform/record.h"
+#include "platform/scenes.h"
+#include "shell/saves/game_data.h"
+#include "shell/state/assign_scene_to_load.h"
+#include "shell/state/campaign_statistics.h"
+#include "shell/state/local_campaign_save.h"
+#include "simulate/commands.h"
+#include "simulate/quartermaster.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMostReloads = 40;
+/// Scouts are not sent at worse odds than this, in percent.
+constexpr int kBearableRisk = 80;
+/// The player gives up as stuck after looking this often without finding anything to do.
+constexpr int kMostIdleLooks = 240;
+constexpr float kLookInterval = 0.5f;
+
+/// The answers to whatever message is open, and then the notifications, in the order in which they are tried.
+constexpr const char* kAnswers[]{
+    "ClickOn_AddRFTtroops",       "ClickOn_PrisonersDecision:2", "ClickOn_AcceptCapturedRegion",
+    "ClickOn_RaidResultsAccept",  "ClickOn_REM_Decision:0",      "ClickOn_REM_Accept",
+    "ClickOn_LeftScreenButton:3",
+};
+
+/// Plays a campaign from the menu to the credits, loading the autosave after each defeat.
+class CampaignPlayer {
+public:
+    explicit CampaignPlayer(const Arguments& arguments)
+        : game_(arguments.game()),
+          kind_(arguments.player()),
+          difficulty_(arguments.difficulty()),
+          isTraced_(arguments.option("trace", 0, 0, 1)),
+          quartermaster_(game_, kind_ == PlayerKind::Capable && arguments.option("provident", 1, 0, 1)) {}
+
+    Report play();
+
+private:
+    void tapInTurn(std::initializer_list<std::string> targets);
+    /// False if there was nothing to do.
+    bool actOnMap();
+    void orderNextStep();
+    void scoutAhead();
+    void fight();
+    void keepAccounts();
+
+    Driver game_;
+    PlayerKind kind_;
+    Difficulty difficulty_;
+    bool isTraced_;
+    Quartermaster quartermaster_;
+    const LocalCampaignSave& campaign_ = record<LocalCampaignSave>();
+
+    const char* result_ = nullptr;
+    int battles_ = 0, reloads_ = 0, stalls_ = 0, raids_ = 0;
+    int months_ = 0, deserted_ = 0;
+    int lowestGold_ = GameData().gold, lowestSupplies_ = GameData().supplies;
+};
+
+Report CampaignPlayer::play() {
+    tapInTurn({"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes", "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
+               fmt::format("ClickOn_Difficulty:{}", toInt(difficulty_))});
+    for (int idleLooks = 0; !result_; ++idleLooks) {
+        if (idleLooks > kMostIdleLooks)
+            throw StepFailed(fmt::format("nothing can be done at settlement {}", campaign_.playerIconPosition));
+        game_.wait(kLookInterval);
+        const auto scene = static_cast<SceneIndex>(activeSceneIndex());
+        if (scene == SceneIndex::Battle) fight();
+        if (scene == SceneIndex::Battle || (scene == SceneIndex::Campaign && actOnMap())) idleLooks = 0;
+    }
+    return {{"result", result_},
+            {"settlement", campaign_.playerIconPosition},
+            {"battles", battles_},
+            {"reloads", reloads_},
+            {"months", months_},
+            {"lowestGold", lowestGold_},
+            {"lowestSupplies", lowestSupplies_},
+            {"raids", raids_},
+            {"deserted", deserted_},
+            {"stalledBattles", stalls_}};
+}
+
+void CampaignPlayer::tapInTurn(std::initializer_list<std::string> targets) {
+    for (const std::string& target : targets) {
+        game_.runUntil([&] { return game_.canTap(target); });
+        game_.tap(target);
+    }
+}
+
+bool CampaignPlayer::actOnMap() {
+    for (const char* answer : kAnswers) {
+        if (!game_.canTap(answer)) continue;
+        game_.tap(answer);
+        return true;
+    }
+    if (!game_.canTap("ClickOn_Options")) return false;
+    keepAccounts();
+    quartermaster_.runTheArmy();
+    if (!game_.find("ClickOn_LeftScreenButton:3")) orderNextStep();
+    return true;
+}
+
+void CampaignPlayer::orderNextStep() {
+    if (game_.canTap("ClickOn_RaidRegion") && quartermaster_.wantsToRaid()) return game_.tap("ClickOn_RaidRegion");
+    if (game_.canTap("ClickOn_CaptureRegion_QM")) return game_.tap("ClickOn_CaptureRegion_QM");
+    game_.tap("ClickOn_NextSettlementShowMenu");
+    game_.wait(1);
+    if (kind_ == PlayerKind::Capable) scoutAhead();
+    game_.tap("ClickOn_NextSettlementMove");
+}
+
+void CampaignPlayer::scoutAhead() {
+    game_.tap("ClickOn_NextSettlementScout");
+    while (game_.canTap("ClickOn_SendScouts") && std::stoi(game_.textOf("text_scoutRiskX")) <= kBearableRisk) {
+        game_.tap("ClickOn_SendScouts");
+        game_.wait(2.2f);
+    }
+    game_.tap("ClickOn_ReturnFromRegion");
+}
+
+void CampaignPlayer::fight() {
+    const BattleRecord battle = playBattle(game_, kind_);
+    ++battles_;
+    if (isTraced_)
+        fmt::print(stderr,
+                   "battle {:2}: {:7} {:2} v {:2} units, {:5} v {:5} dead, {:4.0f} s; month {:2}, stores {} {} {}\n",
+                   campaign_.playerIconPosition, nameOf(battle.outcome), battle.playerUnits, battle.enemyUnits,
+                   battle.playerDead, battle.enemyDead, battle.gameSeconds, months_, campaign_.gold, campaign_.supplies,
+                   campaign_.equipment);
+
+    if (battle.outcome == BattleOutcome::Victory) {
+        tapInTurn({"ClickOn_ExitCampaignBattle"});
+        if (!record<AssignSceneToLoad>().isEndGame) return;
+        tapInTurn({"ClickOn_O_MainMenu"});
+        game_.until("text_Credits");
+        result_ = nameOf(battle.outcome);
+    } else if (reloads_ == kMostReloads) {
+        result_ = nameOf(battle.outcome);
+    } else {
+        ++reloads_;
+        if (battle.outcome == BattleOutcome::Stalled) {
+            ++stalls_;
+            tapInTurn({"ClickOn_Options"});
+        }
+        tapInTurn({"ClickOn_O_MainMenu", "ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"});
+    }
+}
+
+void CampaignPlayer::keepAccounts() {
+    const ArmyResources& treasury = *findFirst<ArmyResources>();
+    static const GameData start;
+    months_ = (start.year - treasury.year) * 12 + treasury.month - start.month;
+    lowestGold_ = std::min(lowestGold_, treasury.gold);
+    lowestSupplies_ = std::min(lowestSupplies_, treasury.supplies);
+    raids_ = record<CampaignStatistics>().regionsRaided;
+    deserted_ = record<CampaignStatistics>().troopsDeserted;
+}
+
+}  // namespace
+
+Report simulateCampaign(const Arguments& arguments) {
+    return CampaignPlayer(arguments).play();
+}
+
+}  // namespace velmora
