@@ -164,7 +164,7 @@ test('a first run, a custom battle, a march, a save and a reload', async (t) => 
   assert.equal((await phone.ask('locate', 'currentIconName')).text, 'Nova Velmora');
   assert.deepEqual(phone.lines.filter((line) => line.startsWith('error')), []);
 
-  const exit = await phone.until('ClickOn_O_ExitGame');
+  const exit = await phone.until('ClickOn_O_Exit');
   await phone.page.touchscreen.tap(exit.x * SCREEN.width, exit.y * SCREEN.height);
   assert.match(await phone.message(), /Farewell/);
 });

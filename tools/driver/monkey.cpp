@@ -13,7 +13,11 @@ namespace {
 constexpr double kLongestWithoutControl = 90;
 
 bool quits(const Node* node) {
-    return node && (node->name.find("ExitGame") != std::string::npos || node->name.find("Quit") != std::string::npos);
+    return node && node->name == "ClickOn_O_Exit";
+}
+
+bool leavesForMenu(const Node* node) {
+    return node->name == "ClickOn_O_MainMenu";
 }
 
 }  // namespace
@@ -32,6 +36,9 @@ void Driver::monkey(float seconds) {
         if (!controls.empty()) lastSawControl = realTime();
         if (realTime() - lastSawControl > kLongestWithoutControl)
             throw StepFailed(fmt::format("no control could be reached for {} s", kLongestWithoutControl));
+
+        // Left to itself it would spend most of its time in the menu.
+        if (chance.range(0, 20) > 0) std::erase_if(controls, leavesForMenu);
 
         const int roll = chance.range(0, 100);
         if (roll < 70 && !controls.empty()) {

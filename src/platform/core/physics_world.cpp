@@ -31,7 +31,7 @@ b2Fixture* addFixture(b2Body& body, const b2Shape& shape, Collider& collider) {
 }
 
 Collider* colliderOf(b2Fixture& fixture) {
-    return reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 
 float distanceOutside(const Rect& box, Vec2 point) {
