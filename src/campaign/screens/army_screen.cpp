@@ -41,9 +41,9 @@ void ArmyScreen::onCreate() {
 
 Box& ArmyScreen::buildOverview() {
     const auto total = [](const Localized& caption, const Icon& which, Label& value) -> Box& {
-        return captioned(caption, which, value.fontSize(theme::kHeadingSize));
+        return captioned(caption, row(icon(which, 68), value.fontSize(54)));
     };
-    const auto banner = []() -> Image& { return image(factionBanner(Faction::Velmora)).size(78, 104); };
+    const auto banner = []() -> Image& { return image(factionBanner(Faction::Velmora)).size(90, 120); };
     Box& totals = grid(
         2, total(Texts::text_AS_TotalSoldiers, Icon::Soldiers, BIND(AS_ArmyInfo_TotalSoldiers, figureLabel())),
         total(Texts::text_AS_Capacity, Icon{"icons/barracks-tent"}, BIND(AS_ArmyInfo_CapacityNumber, figureLabel())),
@@ -53,7 +53,8 @@ Box& ArmyScreen::buildOverview() {
     Box& commander = row(banner(), heading(Texts::text_AS_ArmyName).singleLine().grow(), banner());
     Button& rearm = primaryButton(Texts::text_AS_HealArmy, ON(ClickOn_HealArmy))
                         .with(stat(Icon::Equipment, BIND(AS_HealArmyNumber, figureLabel())).margin(16, 0));
-    return column(well(commander, totals).justify(Align::Center).grow(), BIND(AS_Button_HealArmy, rearm),
+    return column(well(commander, stack(totals.gap(12).at(anchor::kMiddleBar)).grow()).gap(0).padding(20, 12).grow(),
+                  BIND(AS_Button_HealArmy, rearm),
                   grid(2,
                        button(Icon{campaign_icon::kMarch.address, theme::kGold}, Texts::text_AS_marchFormation,
                               ON(ClickOn_OpenMarchingFormationScreen)),

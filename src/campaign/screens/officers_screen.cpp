@@ -98,6 +98,7 @@ void OfficersScreen::showPosts() {
         image_OfficerPortrait[post]->sprite = isHeld ? candidatePortrait(officer) : Sprite();
         text_officerName[post]->setText(texts[0]);
         text_officerInfo[post]->setText(texts[1]);
+        text_officerInfo[post]->setActive(isHeld);
         image_OfficerAffectedUnits[post]->destroyChildren();
         for (UnitType type : typesUnder(post)) image_OfficerAffectedUnits[post]->append(unitCounter(type, 84));
     }

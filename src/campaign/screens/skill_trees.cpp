@@ -88,7 +88,7 @@ int levelOf(ArmySkill skill) {
 
 Box& SkillEmblem::build(float size) {
     coin = image(Sprite("skills/coin"));
-    sign = image().size(size * 0.62f).tint(theme::kInk).at(anchor::kCenter);
+    sign = image().size(size * 0.62f).at(anchor::kCenter);
     pips = row().gap(4).height(22);
     return column(stack(*coin, *sign).size(size), *pips).gap(2).items(Align::Center);
 }
@@ -96,6 +96,7 @@ Box& SkillEmblem::build(float size) {
 void SkillEmblem::show(ArmySkill skill) const {
     const bool isComplete = record<ArmySkills>().armySkillMaximumLevel[skill];
     coin->color = levelOf(skill) == kSkillLocked ? kLocked : isComplete ? kComplete : kAvailable;
+    sign->color = levelOf(skill) == kSkillLocked ? theme::kText.withAlpha(0.55f) : theme::kInk;
     sign->sprite = Sprite(std::string("icons/") + placeOf(skill).sign);
     pips->destroyChildren();
     for (int level = 1; level <= maximumLevelOf(skill); ++level)
@@ -137,7 +138,7 @@ void SkillTrees::connect(Box& tree, ArmySkill parent, ArmySkill child) {
 void SkillTrees::paint() const {
     for (ArmySkill skill : emblems_.codes()) {
         emblems_[skill].show(skill);
-        names_[skill]->alpha = levelOf(skill) == kSkillLocked ? 0.55f : 1;
+        names_[skill]->alpha = levelOf(skill) == kSkillLocked ? 0.65f : 1;
         Buttons_ArmySkills[skill]->selected = record<ArmySkills>().armySkillMaximumLevel[skill];
     }
     for (const Line& line : lines_) line.node->backgroundColor = levelOf(line.from) > 0 ? theme::kGold : kUnlit;
