@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "battle/scenarios/marathon_levels.h"
 #include "battle/scene/battle_and_deploy.h"
 #include "battle/scene/deploy_grid_manager.h"
 #include "battle/scene/unit_info_panel.h"
@@ -20,6 +21,13 @@ constexpr int kPatience = 40;
 constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
+
+/// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
+bool expectsHorde() {
+    const auto& save = record<LocalCampaignSave>();
+    const BossEvent boss = bossOfLevel(save.marathonStats_Current.level);
+    return save.isMarathon && (boss == BossEvent::Gauls || boss == BossEvent::Iberians);
+}
 
 float gapTo(const UnitList& units, Vec2 point) {
     float gap = kFarDetectRadius;
@@ -102,10 +110,11 @@ void Commander::think() {
 
 void Commander::advancePlans() {
     const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
+    const int patience = expectsHorde() ? 4 * kPatience : kPatience;
     if (plan_ < 0) {
         plan_ = 0;
         if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
-    } else if (plan_ == 0 && (engaged_ >= 2 || quietSeconds_ > kPatience || seconds_ > 2 * kPatience)) {
+    } else if (plan_ == 0 && (engaged_ >= 2 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
         plan_ = 1;
         sound(isAmbushed ? ArmyOrder::Walk : ArmyOrder::PlanII);
         sound(ArmyOrder::Attack);

@@ -14,6 +14,7 @@ Report simulateBattle(const Arguments& arguments);
 Report simulateCustomBattle(const Arguments& arguments);
 Report simulateDuel(const Arguments& arguments);
 Report simulateCampaign(const Arguments& arguments);
+Report simulateMarathon(const Arguments& arguments);
 Report bench(const Arguments& arguments);
 
 }  // namespace velmora

@@ -19,6 +19,7 @@ constexpr Command kCommands[]{
     {"custom", "MAP", simulateCustomBattle},
     {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
     {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1]", simulateCampaign},
+    {"marathon", "--faction 0-4 [--from LEVEL] [--to LEVEL]", simulateMarathon},
     {"bench", "", bench},
 };
 
