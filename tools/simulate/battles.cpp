@@ -29,12 +29,11 @@ struct Setting {
 
 /// Their gear and experience are those of a new campaign.
 constexpr HistoricalTroops kSettingOut{{2, 0, 1, 1, 2, 1, 1}};
-constexpr HistoricalTroops kInIberia{{5, 2, 1, 1, 4, 1, 1}, 2001};
-constexpr HistoricalTroops kAtThePyrenees{{4, 3, 2, 2, 3, 1, 1}, 3500};
-constexpr HistoricalTroops kInGaul{{4, 5, 2, 2, 3, 1, 1}, 7000};
-constexpr HistoricalTroops kOverTheAlps{{5, 6, 2, 4, 3, 1, 1}, 15000};
-constexpr HistoricalTroops kInItaly{{6, 7, 3, 4, 4, 1, 1}, 15000};
-constexpr HistoricalTroops kVeterans{{8, 8, 4, 5, 4, 1, 0}, 25000};
+constexpr HistoricalTroops kInIberia{{6, 3, 2, 1, 3, 1, 1}, 1500};
+constexpr HistoricalTroops kAtThePyrenees{{5, 6, 2, 3, 2, 1, 1}, 3500};
+constexpr HistoricalTroops kInGaul{{5, 8, 2, 4, 3, 1, 1}, 7000};
+constexpr HistoricalTroops kOverTheAlps{{5, 11, 2, 5, 3, 1, 0}, 9000};
+constexpr HistoricalTroops kInItaly{{6, 12, 2, 6, 3, 1, 0}, 15000};
 constexpr HistoricalTroops kRecruits{{15, 6, 4, 0, 0, 1, 4}, 100};
 
 constexpr BattleType kOpen = BattleType::Normal;
@@ -50,8 +49,8 @@ constexpr Setting kSettings[]{
     {24, 14, kAmbushed, true, kInGaul},       {30, 2, kOpen, true, kOverTheAlps},
     {31, 3, kOpen, true, kOverTheAlps},       {35, 18, kOpen, false, kOverTheAlps},
     {37, 15, kAmbushing, false, kInItaly},    {41, 17, kOpen, false, kInItaly},
-    {44, 20, kAmbushing, false, kInItaly},    {47, 1, kOpen, true, kVeterans},
-    {51, 16, kOpen, false, kVeterans},        {55, 8, kOpen, false, kVeterans},
+    {44, 20, kAmbushing, false, kInItaly},    {47, 1, kOpen, true, kInItaly},
+    {51, 16, kOpen, false, kInItaly},         {55, 8, kOpen, false, kInItaly},
     {102, 21, kOpen, true, kRecruits},
 };
 
