@@ -29,6 +29,17 @@ constexpr const char* kAnswers[]{
     "ClickOn_LeftScreenButton:3",
 };
 
+/// The units of each type, from LI to EL, and their mean experience.
+std::string describe(const Army& army) {
+    EnumArray<UnitType, int> counts{};
+    int experience = 0;
+    for (const UnitPtr& unit : army) {
+        ++counts[unit->unitType];
+        experience += unit->exp;
+    }
+    return fmt::format("types {}, exp {}", fmt::join(counts, " "), experience / int(army.size()));
+}
+
 /// Plays a campaign from the menu to the credits, loading the autosave after each defeat.
 class CampaignPlayer {
 public:
@@ -59,7 +70,7 @@ private:
 
     const char* result_ = nullptr;
     int battles_ = 0, reloads_ = 0, stalls_ = 0, raids_ = 0;
-    int months_ = 0, deserted_ = 0;
+    int months_ = 0, deserted_ = 0, playerDead_ = 0;
     int lowestGold_ = GameData().gold, lowestSupplies_ = GameData().supplies;
 };
 
@@ -83,7 +94,7 @@ Report CampaignPlayer::play() {
             {"lowestSupplies", lowestSupplies_},
             {"raids", raids_},
             {"deserted", deserted_},
-            {"stalledBattles", stalls_}};
+            {"playerDead", playerDead_}, {"stalledBattles", stalls_}};
 }
 
 void CampaignPlayer::tapInTurn(std::initializer_list<std::string> targets) {
@@ -125,14 +136,18 @@ void CampaignPlayer::scoutAhead() {
 }
 
 void CampaignPlayer::fight() {
+    awaitBattle(game_);
+    const std::string army = describe(campaign_.LCS_list_PlayerArmy);
     const BattleRecord battle = playBattle(game_, kind_);
     ++battles_;
+    playerDead_ += battle.playerDead;
+    quartermaster_.isDesperate = battle.outcome != BattleOutcome::Victory;
     if (isTraced_)
         fmt::print(stderr,
-                   "battle {:2}: {:7} {:2} v {:2} units, {:5} v {:5} dead, {:4.0f} s; month {:2}, stores {} {} {}\n",
+                   "battle {:2}: {:7} {:2} v {:2} units, {:5} v {:5} dead, {:4.0f} s; month {:2}, stores {} {} {}; {}\n",
                    campaign_.playerIconPosition, nameOf(battle.outcome), battle.playerUnits, battle.enemyUnits,
                    battle.playerDead, battle.enemyDead, battle.gameSeconds, months_, campaign_.gold, campaign_.supplies,
-                   campaign_.equipment);
+                   campaign_.equipment, army);
 
     if (battle.outcome == BattleOutcome::Victory) {
         tapInTurn({"ClickOn_ExitCampaignBattle"});

@@ -38,7 +38,8 @@ constexpr int kMonthsInComfort = 4;
 constexpr int kEquipmentInComfort = 600;
 
 constexpr int kGift = 100;
-constexpr int kSupportWorthBuying = 70;
+constexpr int kSupportWorthBuying = 90;
+constexpr int kMostRequests = 5;
 constexpr int kLoyalCompliance = 85;
 
 CampaignIconsInteractions& here() {
@@ -64,13 +65,18 @@ int Quartermaster::room() {
     return int(record<ArmySkills>().armySkillsModifiers[Skill::ArmyCapacity]) - int(army().size());
 }
 
+bool Quartermaster::lacksEquipment() {
+    const int toFillTheRanks = room() * int(templateOf(UnitType::HI).equipment_hireLocal);
+    return treasury().equipment < kEquipmentInComfort + toFillTheRanks;
+}
+
 bool Quartermaster::canKeep(UnitType type) const {
     const ArmyResources& stores = treasury();
     const UnitTemplate& unit = templateOf(type);
     const float soldiers = unit.maxHealth * float(1 + stores.armyTemporalCapacity);
     const int pay = stores.goldExpense + int(unit.gold_time * soldiers);
     const int food = stores.suppliesExpense + int(unit.supplies_time * soldiers);
-    return !isProvident_ || (after(kMonthsToRecruit, stores.gold, stores.goldIncome, pay) > 0 &&
+    return !keepsReserves() || (after(kMonthsToRecruit, stores.gold, stores.goldIncome, pay) > 0 &&
                              after(kMonthsToRecruit, stores.supplies, stores.suppliesIncome, food) > 0);
 }
 
@@ -79,7 +85,7 @@ bool Quartermaster::wantsToRaid() const {
     return isProvident_ &&
            (after(kMonthsInComfort, stores.gold, stores.goldIncome, stores.goldExpense) < 0 ||
             after(kMonthsInComfort, stores.supplies, stores.suppliesIncome, stores.suppliesExpense) < 0 ||
-            stores.equipment < kEquipmentInComfort);
+            lacksEquipment());
 }
 
 UnitType Quartermaster::mostWanted(const EnumArray<UnitType, int>& picked) const {
@@ -203,9 +209,10 @@ void Quartermaster::hireMercenaries() {
     if (room() <= 0) return;
     game_.tap("ClickOn_Recruitment");
     game_.tap("ClickOn_MercRecruitment");
-    for (UnitType type : {UnitType::LI, UnitType::LC}) {
+    for (UnitType type : {UnitType::LI, UnitType::LC, UnitType::S}) {
+        if (type == UnitType::S && keepsReserves()) continue;
         const int price = int(templateOf(type).gold_hireMerc);
-        const int reserve = isProvident_ ? kMonthsToRecruit * treasury().goldExpense : 0;
+        const int reserve = keepsReserves() ? kMonthsToRecruit * treasury().goldExpense : 0;
         while (treasury().gold >= price + reserve && pickOffer("ClickOnUnitUI_Camp:2", type))
             game_.tap("ClickOn_HireMercs");
     }
@@ -229,16 +236,16 @@ void Quartermaster::petitionSenate() {
     const ArmyResources& stores = treasury();
     if (campaign._RFTconvoy) return;
     game_.tap("ClickOn_Senate");
-    while (campaign.senateSupport < kSupportWorthBuying &&
-           after(kMonthsInComfort, stores.gold - kGift, stores.goldIncome, stores.goldExpense) > 0) {
+    while (lacksEquipment() && campaign.senateSupport < kSupportWorthBuying &&
+           after(kMonthsToRecruit, stores.gold - kGift, stores.goldIncome, stores.goldExpense) > 0) {
         game_.tap("ClickOn_GiftGoldtAdd");
         game_.tap("ClickOn_GiftAceept");
     }
 
-    const bool isHungry = after(kMonthsInComfort, stores.supplies, stores.suppliesIncome, stores.suppliesExpense) < 0;
-    if (isHungry || stores.equipment < kEquipmentInComfort) {
+    const bool isHungry = after(kMonthsToRecruit, stores.supplies, stores.suppliesIncome, stores.suppliesExpense) < 0;
+    if (isHungry || lacksEquipment()) {
         // Requests beyond the army's credit are ignored.
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < kMostRequests; ++round) {
             if (isHungry) tapIfOffered("ClickOn_AskSupplies");
             tapIfOffered("ClickOn_AskEquipment");
         }

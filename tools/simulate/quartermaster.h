@@ -15,6 +15,9 @@ public:
     /// One who is not provident recruits all he can pay for, and neither raids nor asks the senate.
     Quartermaster(Driver& game, bool isProvident) : game_(game), isProvident_(isProvident) {}
 
+    /// After a defeat he keeps no reserves, until that battle is won.
+    bool isDesperate = false;
+
     /// Spends the skill points, rearms, recruits, and sees to the officers, the regions and the senate.
     void runTheArmy();
     bool wantsToRaid() const;
@@ -23,6 +26,8 @@ private:
     static ArmyResources& treasury();
     static const Army& army();
     static int room();
+    static bool lacksEquipment();
+    bool keepsReserves() const { return isProvident_ && !isDesperate; }
     /// Whether the stores would last with one more unit of a type.
     bool canKeep(UnitType type) const;
     UnitType mostWanted(const EnumArray<UnitType, int>& picked) const;
