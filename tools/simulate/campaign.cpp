@@ -94,7 +94,8 @@ Report CampaignPlayer::play() {
             {"lowestSupplies", lowestSupplies_},
             {"raids", raids_},
             {"deserted", deserted_},
-            {"playerDead", playerDead_}, {"stalledBattles", stalls_}};
+            {"playerDead", playerDead_},
+            {"stalledBattles", stalls_}};
 }
 
 void CampaignPlayer::tapInTurn(std::initializer_list<std::string> targets) {
@@ -143,11 +144,12 @@ void CampaignPlayer::fight() {
     playerDead_ += battle.playerDead;
     quartermaster_.isDesperate = battle.outcome != BattleOutcome::Victory;
     if (isTraced_)
-        fmt::print(stderr,
-                   "battle {:2}: {:7} {:2} v {:2} units, {:5} v {:5} dead, {:4.0f} s; month {:2}, stores {} {} {}; {}\n",
-                   campaign_.playerIconPosition, nameOf(battle.outcome), battle.playerUnits, battle.enemyUnits,
-                   battle.playerDead, battle.enemyDead, battle.gameSeconds, months_, campaign_.gold, campaign_.supplies,
-                   campaign_.equipment, army);
+        fmt::print(
+            stderr,
+            "battle {:2}: {:7} {:2} v {:2} units, {:5} v {:5} dead, {:4.0f} s; month {:2}, stores {} {} {}; {}\n",
+            campaign_.playerIconPosition, nameOf(battle.outcome), battle.playerUnits, battle.enemyUnits,
+            battle.playerDead, battle.enemyDead, battle.gameSeconds, months_, campaign_.gold, campaign_.supplies,
+            campaign_.equipment, army);
 
     if (battle.outcome == BattleOutcome::Victory) {
         tapInTurn({"ClickOn_ExitCampaignBattle"});

@@ -77,7 +77,7 @@ bool Quartermaster::canKeep(UnitType type) const {
     const int pay = stores.goldExpense + int(unit.gold_time * soldiers);
     const int food = stores.suppliesExpense + int(unit.supplies_time * soldiers);
     return !keepsReserves() || (after(kMonthsToRecruit, stores.gold, stores.goldIncome, pay) > 0 &&
-                             after(kMonthsToRecruit, stores.supplies, stores.suppliesIncome, food) > 0);
+                                after(kMonthsToRecruit, stores.supplies, stores.suppliesIncome, food) > 0);
 }
 
 bool Quartermaster::wantsToRaid() const {
