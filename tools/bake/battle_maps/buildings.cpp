@@ -3,9 +3,9 @@
 namespace velmora::bake {
 namespace {
 
-constexpr Color kTiles[]{Color::hex(0xbf7a54), Color::hex(0xb46c4a), Color::hex(0xc98e64), Color::hex(0xaa7658),
-                         Color::hex(0xc4a078)};
-constexpr Color kThatch = Color::hex(0xb89a5e);
+constexpr Color kTiles[]{Color::hex(0xb67e5c), Color::hex(0xac7252), Color::hex(0xc0916c), Color::hex(0xa27a60),
+                         Color::hex(0xbfa27e)};
+constexpr Color kThatch = Color::hex(0x9c8858);
 constexpr Color kMarble = Color::hex(0xece6d4);
 constexpr Color kGarden = Color::hex(0x6c8c48);
 constexpr Color kTimber = Color::hex(0x8a6438);
@@ -80,9 +80,15 @@ void paintTown(Canvas& canvas, const MapShape& town, const Survey& survey, Rando
 }
 
 void paintHuts(Canvas& canvas, const MapShape& village, const Survey& survey) {
-    survey.scatter(boundsOf(village.outline), 0.72f, [&](Vec2 centre, Random& random) {
+    survey.scatter(boundsOf(village.outline), 0.85f, [&](Vec2 centre, Random& random) {
         const float radius = random.range(0.14f, 0.21f);
         if (!encloses(village.outline, centre) || survey.roomAt(centre) < radius) return;
+        if (random.value() < 0.6f) {
+            const Plot hall = Plot::of(centre, Vec2{2.9f, 1.6f} * radius, village.angle + random.range(-25.0f, 25.0f));
+            canvas.castShadow(hall.corners(), 0.08f);
+            paintRoof(canvas, hall, shaded(kThatch, random.range(0.9f, 1.15f)), 0.8f);
+            return;
+        }
         Outline eaves;
         for (int angle = 0; angle < 360; angle += 15) eaves.push_back(centre + directionOf(float(angle)) * radius);
         canvas.castShadow(eaves, 0.08f);
@@ -92,7 +98,6 @@ void paintHuts(Canvas& canvas, const MapShape& village, const Survey& survey) {
             canvas.fill({centre, eaves[i], eaves[(i + 1) % eaves.size()]}, shaded(kThatch, light));
         }
         canvas.outline(eaves, 0.012f, kInk.withAlpha(0.6f));
-        canvas.disc(centre, 0.022f, kInk);
     });
 }
 
@@ -180,7 +185,7 @@ void paintWall(Canvas& canvas, const MapShape& wall, const Survey& survey) {
     const Outline outer = firstIsOuter ? Outline(faces.begin(), middle) : Outline(middle, faces.end());
     const Outline inner = firstIsOuter ? Outline(middle, faces.end()) : Outline(faces.begin(), middle);
     canvas.stroke(inner, kParapet * 0.4f, shaded(stone, 1.08f));
-    canvas.stroke(outer, kParapet + 0.02f, shaded(stone, 0.5f));
+    canvas.stroke(outer, kParapet + 0.02f, shaded(stone, 0.62f));
     canvas.dashes(outer, kParapet, shaded(stone, 1.22f), 0.095f, 0.055f);
     canvas.outline(wall.outline, 0.018f, kInk.withAlpha(0.85f));
     paintDistantTowers(canvas, wall, stone);

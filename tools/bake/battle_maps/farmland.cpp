@@ -40,9 +40,9 @@ void paintHedge(Canvas& canvas, Vec2 from, Vec2 to, Random& random) {
 
 void paintField(Canvas& canvas, const Plot& plot, Random& random) {
     Outline corners = plot.corners();
-    for (Vec2& corner : corners) corner += random.insideUnitCircle() * 0.035f;
+    for (Vec2& corner : corners) corner += random.insideUnitCircle() * 0.055f;
     const Color crop = random.pick(kCrops);
-    canvas.fill(corners, crop.withAlpha(0.58f));
+    canvas.fill(corners, crop.withAlpha(0.48f));
     const Plot furrows = (random.value() < 0.7f ? plot : plot.turned()).inset(0.04f);
     forEachRow(furrows, random.range(0.07f, 0.11f), [&](Vec2 from, Vec2 to) {
         canvas.stroke({from, to}, 0.028f, shaded(crop, 0.6f).withAlpha(random.range(0.12f, 0.26f)));
@@ -53,8 +53,8 @@ void paintField(Canvas& canvas, const Plot& plot, Random& random) {
 }
 
 void paintVines(Canvas& canvas, const Plot& plot, Color earth, Random& random) {
-    canvas.fill(plot.corners(), shaded(earth, random.range(0.95f, 1.12f)).withAlpha(0.66f));
-    canvas.outline(plot.corners(), 0.035f, Color::hex(0xded4b6, 0.6f));
+    canvas.fill(plot.corners(), shaded(earth, random.range(0.95f, 1.12f)).withAlpha(0.5f));
+    canvas.outline(plot.corners(), 0.035f, Color::hex(0xded4b6, 0.4f));
     const Color leaves = shaded(kVineLeaves, random.range(0.95f, 1.25f));
     forEachRow((random.value() < 0.7f ? plot : plot.turned()).inset(0.07f), 0.16f, [&](Vec2 from, Vec2 to) {
         canvas.stroke({from - kSunward * 0.03f, to - kSunward * 0.03f}, 0.06f, kShadow.withAlpha(0.2f));

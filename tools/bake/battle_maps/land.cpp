@@ -6,14 +6,14 @@ namespace {
 
 constexpr Color kSand = Color::hex(0xe2d3a6);
 constexpr Color kSnow = Color::hex(0xf0f4f6);
-constexpr Color kScree = Color::hex(0x8f8b82);
+constexpr Color kScree = Color::hex(0x96928a);
 constexpr Color kLeafLitter = Color::hex(0x4c5630);
 constexpr Color kSedge = Color::hex(0x5f7f58);
 constexpr Color kPaving = Color::hex(0xcdbd9a);
 constexpr Color kFoam = Color::hex(0xf0f6ec);
 constexpr Color kContourInk = Color::hex(0x5c4426);
-constexpr Color kSunlit{1.26f, 1.22f, 1.1f};
-constexpr Color kShaded{0.5f, 0.56f, 0.68f};
+constexpr Color kSunlit{1.3f, 1.27f, 1.2f};
+constexpr Color kShaded{0.5f, 0.57f, 0.64f};
 constexpr float kContourInterval = 0.2f;
 
 /// 1 on a line and 0 farther than `halfWidth` from it.
@@ -26,10 +26,15 @@ float frayAt(Vec2 point) {
     return fractalNoise(point * 5.5f, 3, 0.7f);
 }
 
+/// Sand takes on some of the country's colour, so that it is grey in winter.
+Color sandOf(const MapDescription& map) {
+    return lerpClamped(kSand, map.dryGrass, 0.45f);
+}
+
 Color withRoad(Color land, const Survey& survey, Vec2 point, float fray) {
     const float gap = survey.road(point);
     if (gap > 0.3f) return land;
-    const Color dust = lerpClamped(survey.map.earth, kSand, 0.55f);
+    const Color dust = lerpClamped(survey.map.earth, sandOf(survey.map), 0.6f);
     land = shaded(land, 1 - 0.09f * onLine(gap + 0.04f * fray - 0.04f, 0.09f));
     land = lerpClamped(land, dust, 0.86f * smoothRamp(0.03f, -0.04f, gap + 0.05f * fray));
     return shaded(land, 1 - (0.11f + 0.09f * fray) * onLine(gap + 0.085f, 0.03f));
@@ -42,7 +47,8 @@ Color withRelief(Color land, const Survey& survey, Vec2 point, float pixel) {
     const float slope = survey.slope(point);
     const float level = survey.height(point) / kContourInterval + 100;
     const float gap = (level - float(int(level)) - 0.5f) * kContourInterval / (slope + 1e-4f);
-    return lerpClamped(land, kContourInk, 0.19f * smoothRamp(0.1f, 0.35f, slope) * onLine(gap, 0.012f + pixel));
+    const float ink = 0.2f * smoothRamp(0.14f, 0.35f, slope) * smoothRamp(0, 0.5f, survey.rocks(point));
+    return lerpClamped(land, kContourInk, ink * onLine(gap, 0.012f + pixel));
 }
 
 Color withWater(Color land, const Survey& survey, Vec2 point, float fray, float pixel) {
@@ -55,10 +61,15 @@ Color withWater(Color land, const Survey& survey, Vec2 point, float fray, float 
     const MapDescription& map = survey.map;
     const Vec2 at = point + survey.noiseOffset;
     const float swirl = fractalNoise(at * 0.7f, 3);
-    const float toDeep = survey.deep(point) + 0.03f * fray;
-    const float depth = 0.26f * smoothRamp(0, -1.1f, gap + 0.45f * swirl) + 0.1f * smoothRamp(0.9f, 0, toDeep) +
-                        0.4f * smoothRamp(0.1f, -0.16f, toDeep) + 0.3f * smoothRamp(0, -1.9f, toDeep + 0.3f * swirl);
+    const float toDeep = survey.deep(point) + 0.05f * fray + 0.14f * swirl;
+    const float depth = 0.26f * smoothRamp(0, -1.1f, gap + 0.45f * swirl) +
+                        0.24f * smoothRamp(1.5f, 0, toDeep + 0.5f * swirl) + 0.26f * smoothRamp(0.14f, -0.2f, toDeep) +
+                        0.3f * smoothRamp(0, -1.9f, toDeep + 0.3f * swirl);
     Color water = lerpClamped(map.shallowWater, map.deepWater, depth);
+    // Where the water can be waded, its bed shows through in shoals.
+    const float shoal = smoothRamp(-0.1f, 0.7f, fractalNoise(at * Vec2{0.4f, 0.75f}, 4, 0.6f));
+    water = lerpClamped(water, kSand,
+                        0.3f * shoal * smoothRamp(0.2f, 1.4f, toDeep) * smoothRamp(-0.1f, 0.3f, survey.marsh(point)));
     water = lerpClamped(water, land, 0.4f * smoothRamp(-0.4f, 0, gap));
     water = shaded(water, 1 + 0.035f * smoothNoise(at * Vec2{3.4f, 13} + swirl * 3) + 0.04f * swirl * (1 - depth));
     water = shaded(water, 1 - 0.2f * smoothRamp(-0.05f, 0.06f, survey.water(point + kSunward * 0.09f)));
@@ -85,10 +96,11 @@ void paintLand(Canvas& canvas, const Survey& survey) {
     });
     Raster wear;
     wear.transform([&](Vec2 point, float) {
-        return fractalNoise((point - survey.noiseOffset) * 0.36f, 5, 0.66f) + 0.3f * survey.slope(point) +
-               0.4f * smoothRamp(0.7f, -0.7f, survey.scrub(point)) + 0.25f * smoothRamp(0.7f, 0, survey.road(point));
+        return fractalNoise((point - survey.noiseOffset) * 0.36f, 5, 0.66f) + 0.12f * survey.slope(point) +
+               0.3f * smoothRamp(0.7f, -0.7f, survey.scrub(point)) + 0.25f * smoothRamp(0.7f, 0, survey.road(point));
     });
-    const Color sand = lerpClamped(kSand, map.dryGrass, 0.25f);
+    const Color sand = sandOf(map);
+    const Color scree = lerpClamped(kScree, map.earth, 0.4f);
 
     canvas.repaint([&](Vec2 point, Color) {
         const float fray = frayAt(point);
@@ -97,12 +109,12 @@ void paintLand(Canvas& canvas, const Survey& survey) {
             const float amount = smoothRamp(softness, -softness, gap(point) + 0.7f * softness * fray);
             land = lerpClamped(land, color, opacity * amount);
         };
-        land = lerpClamped(land, map.earth, 0.62f * smoothRamp(0.3f, 0.85f, wear(point) + 0.13f * fray));
+        land = lerpClamped(land, map.earth, 0.46f * smoothRamp(0.2f, 1.0f, wear(point) + 0.2f * fray));
         cover(survey.marsh, kSedge, 0.66f, 0.22f);
         cover(survey.sand, sand, 0.85f, 0.24f);
         cover(survey.snow, kSnow, 0.8f, 0.8f);
         cover(survey.forest, kLeafLitter, 0.5f, 0.3f);
-        cover(survey.rocks, kScree, 0.8f, 0.25f);
+        cover(survey.rocks, scree, 0.35f + 0.55f * smoothRamp(0.2f, 0.8f, survey.slope(point) + 0.25f * fray), 0.3f);
         cover(survey.insideWalls, kPaving, 0.45f, 0.05f);
         cover(survey.town, kPaving, 0.6f, 0.3f);
         return land;

@@ -13,7 +13,7 @@ void paintLand(Canvas& canvas, const Survey& survey);
 void paintFarmland(Canvas& canvas, const Survey& survey);
 /// Roads, hill shading with contour lines, and water.
 void paintReliefAndWater(Canvas& canvas, const Survey& survey);
-/// Tufts, reeds, ripples, bushes and boulders.
+/// Hachures, tufts, reeds, ripples, bushes and boulders.
 void paintWilds(Canvas& canvas, const Survey& survey);
 /// Towns, temples, walls and ships.
 void paintBuildings(Canvas& canvas, const Survey& survey);

@@ -91,9 +91,12 @@ void Survey::raiseHills() {
     height.blur(0.6f);
     height.transform([&](Vec2 point, float hills) {
         const Vec2 at = point + noiseOffset;
-        const float swell = 0.3f * fractalNoise(at * 0.2f, 3, 0.4f);
-        const float spurs = hills > 0.01f ? hills * (0.6f + 0.42f * crestNoise(at * 0.27f)) : hills;
-        return spurs + swell + 0.2f * smoothRamp(-0.2f, 1.3f, water(point));
+        const float swell = 0.42f * fractalNoise(at * 0.21f, 5, 0.44f);
+        const float spurs =
+            hills > 0.01f ? hills * (0.55f + 0.42f * crestNoise(at * 0.27f) + 0.09f * crestNoise(at * 0.8f)) : hills;
+        const float stony = smoothRamp(0.35f, -0.9f, rocks(point));
+        const float crags = stony > 0 ? stony * (0.75f * crestNoise(at * 0.62f) + 0.22f * crestNoise(at * 1.9f)) : 0;
+        return spurs + swell + crags + 0.2f * smoothRamp(-0.2f, 1.3f, water(point));
     });
     slope.transform([&](Vec2 point, float) { return length(height.gradient(point)); });
     sunlight.transform([&](Vec2 point, float) {

@@ -18,14 +18,14 @@ struct Ramp {
 };
 
 constexpr EnumArray<Foliage, Ramp> kRamps{{
-    {0x1c2e1c, 0x476c32, 0x93ad56},
-    {0x26381c, 0x628638, 0xb6c66a},
-    {0x14261e, 0x33583a, 0x769858},
+    {0x1e2c1c, 0x4d6a38, 0x9cae62},
+    {0x26341c, 0x667f3e, 0xb8c274},
+    {0x16241c, 0x3a5638, 0x849c60},
     {0x2c3828, 0x6a7e52, 0xb4be90},
-    {0x3a3018, 0x94802f, 0xdcc264},
-    {0x36221a, 0x94562c, 0xd69a52},
+    {0x322c18, 0x82763a, 0xd0bc6c},
+    {0x32241a, 0x866034, 0xcc9e5a},
     {0x342c26, 0x756550, 0xbcb09a},
-    {0x162a26, 0x46685a, 0xf0f6f8},
+    {0x1a2c28, 0x5e7c70, 0xffffff},
 }};
 
 constexpr int kShades = 14;
@@ -137,7 +137,7 @@ void TreeLayer::addCrown(const Tree& tree) {
     const float vigour = random.range(-0.05f, 0.08f);
     forEachPixelNear(tree.centre, tree.radius * 1.25f, [&](Vec2 point, Pixel& pixel) {
         const float leaf = smoothNoise(point * 27.0f);
-        const Vec2 local = (point - tree.centre + Vec2{leaf, smoothNoise(point * -25.0f)} * 0.014f) / tree.radius;
+        const Vec2 local = (point - tree.centre + Vec2{leaf, smoothNoise(point * -25.0f)} * 0.019f) / tree.radius;
         const Leaves leaves = tree.crown == Crown::Round     ? roundCrown(boughs, local)
                               : tree.crown == Crown::Pointed ? starCrown(local, twist, 4, 0.3f)
                                                              : starCrown(local, twist, 2, 0.7f);
@@ -146,7 +146,7 @@ void TreeLayer::addCrown(const Tree& tree) {
         pixel.shadow = std::max(pixel.shadow, 0.6f * clamp01(pixelsInside + 1));
         if (pixelsInside <= 0) return;
         pixel.foliage = tree.foliage;
-        pixel.shade = clamp01(leaves.shade + vigour + 0.07f * leaf) * std::min(1.0f, 0.55f + 0.45f * pixelsInside);
+        pixel.shade = clamp01(leaves.shade + vigour + 0.11f * leaf) * std::min(1.0f, 0.55f + 0.45f * pixelsInside);
     });
 }
 

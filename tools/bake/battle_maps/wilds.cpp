@@ -49,6 +49,21 @@ void paintBoulder(Canvas& canvas, Vec2 centre, float radius, Color stone, Color 
     canvas.outline(foot, 0.012f, shaded(stone, 0.4f).withAlpha(0.5f));
 }
 
+/// The short strokes down a slope by which an engraver shows how steep it is.
+void paintHachures(Canvas& canvas, const Survey& survey) {
+    const Color ink = shaded(survey.map.earth, 0.4f);
+    survey.scatter(canvas.area(), 0.1f, [&](Vec2 point, Random& random) {
+        const float steepness = smoothRamp(0.24f, 0.8f, survey.slope(point));
+        if (random.value() >= steepness || survey.roomAt(point) < 0.2f || survey.town(point) < 0 ||
+            survey.farmland(point) < 0)
+            return;
+        const Vec2 uphill = normalized(survey.height.gradient(point)) * random.range(0.07f, 0.15f);
+        const Vec2 across = leftOf(normalized(uphill)) * 0.011f;
+        canvas.fill({point + uphill - across, point + uphill + across, point - uphill},
+                    ink.withAlpha(0.3f - 0.16f * survey.sunlight(point)));
+    });
+}
+
 void paintGrass(Canvas& canvas, const Survey& survey) {
     const Color blades = shaded(survey.map.grass, 0.56f);
     survey.scatter(canvas.area(), 0.2f, [&](Vec2 point, Random& random) {
@@ -57,7 +72,7 @@ void paintGrass(Canvas& canvas, const Survey& survey) {
         const float luck = random.value();
         if (survey.sand(point) < 0 || survey.snow(point) < 0) {
             if (luck < 0.1f + 0.2f * growth) paintPebble(canvas, point, random.range(0.01f, 0.026f));
-        } else if (luck < 0.16f + 0.5f * growth) {
+        } else if (luck < 0.2f + 0.6f * growth) {
             paintTuft(canvas, point, random.range(0.06f, 0.11f), blades.withAlpha(random.range(0.3f, 0.6f)), random);
         } else if (luck > 0.985f) {
             paintPebble(canvas, point, random.range(0.012f, 0.03f));
@@ -103,8 +118,9 @@ void paintScrub(Canvas& canvas, const Survey& survey) {
     const Color leaves = lerpClamped(kScrubLeaves, survey.map.grass, 0.2f);
     survey.scatter(canvas.area(), 0.3f, [&](Vec2 point, Random& random) {
         if (survey.opennessAt(point) < 0.08f || survey.sand(point) < 0) return;
-        const float thickness = 0.004f + 0.36f * smoothRamp(0.6f, -0.6f, survey.scrub(point)) +
-                                0.3f * smoothRamp(0.7f, 0, survey.forest(point));
+        const float thickness = 0.006f + 0.36f * smoothRamp(0.6f, -0.6f, survey.scrub(point)) +
+                                0.3f * smoothRamp(0.7f, 0, survey.forest(point)) +
+                                0.22f * smoothRamp(1.1f, 0.4f, survey.water(point));
         if (random.value() > thickness * (1 + 1.4f * smoothNoise(point * 1.1f))) return;
         paintBush(canvas, point, random.range(0.045f, 0.11f), shaded(leaves, random.range(0.85f, 1.15f)), random);
     });
@@ -113,12 +129,14 @@ void paintScrub(Canvas& canvas, const Survey& survey) {
 void paintRocks(Canvas& canvas, const Survey& survey) {
     const Color stone = lerpClamped(kStone, survey.map.earth, 0.25f);
     const Color top = lerpClamped(shaded(stone, 1.14f), survey.map.dryGrass, 0.55f);
-    for (const float size : {0.07f, 0.17f, 0.36f, 0.7f}) {
+    for (const float size : {0.06f, 0.15f, 0.32f}) {
         survey.scatter(canvas.area().grown(size), size * 2.5f, [&](Vec2 point, Random& random) {
             const float radius = size * random.range(0.6f, 1.25f);
-            const float chance = 0.62f * smoothRamp(0.55f - 3 * size, -1.2f * size, survey.rocks(point));
-            if (survey.rocks(point) > 0.45f - 2 * size || random.value() > chance) return;
-            if (survey.roomAt(point) < radius) return;
+            // Boulders lie in heaps, and small ones roll farthest.
+            const float heap = smoothRamp(-0.2f, 0.6f, smoothNoise(point * 0.9f));
+            const float chance =
+                (0.05f + 0.45f * heap + size / 2) * smoothRamp(0.7f - 2.6f * size, -size, survey.rocks(point));
+            if (random.value() >= chance || survey.roomAt(point) < radius) return;
             const float light = random.range(0.9f, 1.08f) + 0.2f * survey.sunlight(point);
             paintBoulder(canvas, point, radius, shaded(stone, light), shaded(top, light), random);
         });
@@ -136,6 +154,7 @@ void paintBush(Canvas& canvas, Vec2 centre, float radius, Color leaves, Random& 
 }
 
 void paintWilds(Canvas& canvas, const Survey& survey) {
+    paintHachures(canvas, survey);
     paintGrass(canvas, survey);
     paintReeds(canvas, survey);
     paintRipples(canvas, survey);
