@@ -11,8 +11,8 @@ function(web_library name folder)
     target_compile_options(${name} PRIVATE -w)
 endfunction()
 
-set(sdl_folders . atomic audio audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten haptic
-    haptic/dummy hidapi joystick joystick/emscripten libm loadso/dummy locale locale/emscripten misc misc/emscripten power
+set(sdl_folders . atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten haptic
+    haptic/dummy hidapi joystick joystick/emscripten libm loadso/dlopen locale locale/emscripten misc misc/emscripten power
     power/emscripten render render/opengles2 render/software sensor sensor/dummy stdlib thread thread/generic timer
     timer/unix video video/dummy video/emscripten video/yuv2rgb)
 list(TRANSFORM sdl_folders APPEND /*.c)
@@ -54,6 +54,9 @@ foreach(library fmt glm nlohmann)
     file(CREATE_LINK /usr/include/${library} ${CMAKE_BINARY_DIR}/include/${library} SYMBOLIC)
 endforeach()
 
+# SDL's audio calls these from JavaScript, where the linker does not see it.
+file(CONFIGURE OUTPUT audio_helpers.json CONTENT [=[["$autoResumeAudioContext", "$dynCall"]]=])
+
 add_library(velmora_libraries INTERFACE)
 target_include_directories(velmora_libraries SYSTEM INTERFACE ${CMAKE_SOURCE_DIR}/src/platform/web/compat
                            ${CMAKE_BINARY_DIR}/include)
@@ -62,4 +65,4 @@ target_link_libraries(velmora_libraries INTERFACE sdl_image sdl_mixer sdl_ttf bo
 target_link_options(velmora_libraries INTERFACE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
                     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sMODULARIZE=1 -sEXPORT_NAME=createGame -sINVOKE_RUN=0
                     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,callMain,ccall
-                    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$$autoResumeAudioContext,$$dynCall")
+                    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio_helpers.json)

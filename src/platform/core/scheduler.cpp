@@ -20,20 +20,6 @@ bool isDue(const detail::RoutineState& routine, Scheduler::Phase phase, const Cl
     return false;
 }
 
-// These hold their functions by pointer, since the browser's compiler cannot fit one into a coroutine's frame.
-
-Routine waitUntil(std::unique_ptr<std::function<bool()>> condition) {
-    while (!(*condition)()) co_await nextFrame();
-}
-
-Routine stepThrough(float duration, std::unique_ptr<std::function<void(float)>> step) {
-    for (float elapsed = 0; elapsed < duration; elapsed += deltaTime()) {
-        (*step)(elapsed / duration);
-        co_await nextFrame();
-    }
-    (*step)(1);
-}
-
 }  // namespace
 
 void Scheduler::start() {
@@ -141,14 +127,6 @@ bool RoutineHandle::running() const {
 void RoutineHandle::stop() const {
     // The copy keeps the routine whole should this handle lie in one of its frames.
     if (const auto state = state_) state->stop();
-}
-
-Routine until(std::function<bool()> condition) {
-    return waitUntil(std::make_unique<std::function<bool()>>(std::move(condition)));
-}
-
-Routine animate(float duration, std::function<void(float)> step) {
-    return stepThrough(duration, std::make_unique<std::function<void(float)>>(std::move(step)));
 }
 
 void Behaviour::attach() {
