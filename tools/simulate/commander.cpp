@@ -66,7 +66,7 @@ void Commander::deploy() {
     setPlan(2, MoveMode::Run);
     grid.ClickOn_SelectAllCavalry();
     setPlan(1, MoveMode::Run);
-    grid.SelectSameTypeUnits(UnitType::HQ);
+    grid.SelectSameTypeUnitsPlayer(UnitType::HQ);
     for (int plan = 0; plan < kPlans; ++plan) setPlan(plan, MoveMode::Hold);
     grid.ClickOn_Deselect();
     game_.frame();

@@ -15,8 +15,6 @@ struct PhysicsLayer {
     static constexpr int RagingPlayerElephant = 14;
     static constexpr int RagingEnemyElephant = 15;
     static constexpr int Walls = 16;
-    static constexpr int PlayerCircles = 17;
-    static constexpr int EnemyCircles = 18;
 };
 
 /// The tags of a battle's objects.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/math.h"
 #include "shell/units/codes.h"
 
@@ -41,13 +43,16 @@ struct GridCell {
 
 inline constexpr int kFirstGridColumn = -30;
 
-/// The cell with a deployment index. The player's row 0 is the front one; the enemy's is the rearmost.
-constexpr GridCell playerDefaultCell(int index) {
-    return {kFirstGridColumn + index % kGridColumns, -8 - index / kGridColumns};
+constexpr std::array<GridCell, kGridCells> cellsDownFromRow(int topRow) {
+    std::array<GridCell, kGridCells> cells;
+    for (int index = 0; index < kGridCells; ++index)
+        cells[index] = {kFirstGridColumn + index % kGridColumns, topRow - index / kGridColumns};
+    return cells;
 }
-constexpr GridCell enemyDefaultCell(int index) {
-    return {kFirstGridColumn + index % kGridColumns, 12 - index / kGridColumns};
-}
+
+/// The cells by deployment index. The player's first row is the front one; the enemy's is the rearmost.
+inline constexpr auto playerDefaultCells = cellsDownFromRow(-8);
+inline constexpr auto enemyDefaultCells = cellsDownFromRow(12);
 
 /// Where a deployment tile map stands, and how it is turned.
 struct GridFrame {

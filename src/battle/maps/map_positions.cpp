@@ -147,7 +147,7 @@ const CampSites& dic_CampsPos(int mapIndex) {
 }
 
 bool isSiegeBattle(int battleNumber) {
-    return !siegeOf(battleNumber).gates.empty();
+    return siegeOf(battleNumber).battleNumber != 0;
 }
 
 GateStyle gateStyleOf(int battleNumber) {

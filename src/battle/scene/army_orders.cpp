@@ -53,7 +53,7 @@ constexpr Color kScreenOpen{1, 1, 0, 1};
 }  // namespace
 
 void showHornCall(Vec2 where, Color sideColor) {
-    ringOut(where, sideColor.withAlpha(0.5f), 20);
+    ringOutPref(where, sideColor.withAlpha(0.5f), 20);
 }
 
 ArmyOrders::ArmyOrders(BattleAndDeploy& battle, BattleHud& hud) : BattleDuty(battle) {
@@ -67,6 +67,7 @@ ArmyOrders::ArmyOrders(BattleAndDeploy& battle, BattleHud& hud) : BattleDuty(bat
     BIND(UI_B_OrdersScreen, hud.addPanel(fieldPanel(heading(kTitle).fontSize(34), kinds)));
     hud.buttons_DownRight->append(BIND(
         button_B_SelectOrders, roundButton({"command/horn", kWhite}, ON(ClickOn_B_SelectOrders), kBottomRowHeight)));
+    image_DownButton_armyOrders = pictureOf(*button_B_SelectOrders);
     showSwitches();
 }
 
@@ -77,7 +78,7 @@ void ArmyOrders::hidePlans() {
 void ArmyOrders::show(bool shown) {
     UI_B_OrdersScreen->setActive(shown);
     button_B_SelectOrders->selected = shown;
-    pictureOf(*button_B_SelectOrders).color = shown ? kScreenOpen : kWhite;
+    image_DownButton_armyOrders->color = shown ? kScreenOpen : kWhite;
 }
 
 void ArmyOrders::ClickOn_B_SelectOrders() {

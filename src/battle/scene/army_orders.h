@@ -53,6 +53,7 @@ private:
 
     Ref<Node> UI_B_OrdersScreen;
     Ref<Button> button_B_SelectOrders;
+    Ref<Image> image_DownButton_armyOrders;
     EnumArray<ArmyOrder, Ref<Button>> button_armyOrders;
 };
 

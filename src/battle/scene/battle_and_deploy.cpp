@@ -63,7 +63,6 @@ BattleAndDeploy::BattleAndDeploy(const SceneServices& services, Camera& camera, 
 
 void BattleAndDeploy::onCreate() {
     registerBattle();
-    record<UnitsListBattle>().eAI_canCallForHelp = true;
 
     Object& self = object();
     battleManager = self.add<Campaign_BattleManager>();

@@ -8,7 +8,9 @@
 #include "battle/scene/fight_start.h"
 #include "battle/scene/general_control.h"
 #include "battle/scene/result_screen.h"
+#include "battle/scene/speed_control.h"
 #include "battle/scene/unit_info_panel.h"
+#include "platform/log.h"
 #include "shell/loader/adressables_manager.h"
 #include "shell/state/campaign_statistics.h"
 #include "texts/tables/text_manager_battle.h"
@@ -38,7 +40,7 @@ CampDamageLevel BattleEnd::campOf(int team) const {
 }
 
 void BattleEnd::EndBattle(BattleResult status) {
-    setTimeScale(1);
+    battle_.speed->SetNormalSpeedAfterBattle();
     battle_.fight->stopWatchingLines();
     battle_.battleManager->StopCheckingBalance();
     SetUpForEndBattleScreen();
@@ -86,6 +88,7 @@ void BattleEnd::HealingAfterBattle() {
 }
 
 void BattleEnd::EndMarathonBattle(BattleResult status, Box& sheet) {
+    if (!battle_.marathonManagerScript) return logError("marathonManagerScript is not referenced");
     MarathonManager& marathon = *battle_.marathonManagerScript;
     if (status == BattleResult::Victory) {
         marathon.VictoryMarathonBattle();
@@ -112,7 +115,10 @@ void BattleEnd::concludeVictory(Box& sheet) {
 
 void BattleEnd::concludeDefeat(Box& sheet) {
     Box& ways = row().items(Align::Stretch).minHeight(theme::kControlSize);
-    if (isCampaignBattle()) ways.append(button(Texts::text_BA_DefeatLoadGame, ON(ClickOn_ShowCampaignStats)).grow());
+    if (isCampaignBattle()) {
+        Button& statisticButton = button(Texts::text_BA_DefeatLoadGame, ON(ClickOn_ShowCampaignStats));
+        ways.append(statisticButton.grow());
+    }
     sheet.append(ways.with(primaryButton(Texts::text_BA_DefeatMainMenu, ON(battle_.ClickOn_O_MainMenu)).grow()));
 }
 
@@ -147,6 +153,7 @@ void BattleEnd::ClickOn_ExitCampaignBattle() {
         creditTraining(game_, record<ArmySkills>());
         game_.inBattle = false;
         request.isReturnFromBattle = true;
+        registry_.battleScript = nullptr;
         requestScene(game_.isTutorial ? SceneIndex::MarathonOrTutorial : SceneIndex::Campaign);
     }
 }

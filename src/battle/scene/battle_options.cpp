@@ -24,9 +24,10 @@ constexpr Color kStrokeColor{0.657f, 1, 0, 1};
 BattleOptions::BattleOptions(BattleAndDeploy& battle, Node& canvas) : BattleDuty(battle), canvas_(canvas) {}
 
 void BattleOptions::onCreate() {
-    treesButton_ = roundButton({"command/tree", kWhite}, ON(ClickOn_ShowHideTrees), kCornerButtonSize);
-    treesStroke_ = image(Sprite("command/tree_struck")).size(64).tint(kStrokeColor).at(anchor::kCenter).hidden();
-    Box& corner = row(stack(*treesButton_, *treesStroke_),
+    Button& trees = roundButton({"command/tree", kWhite}, ON(ClickOn_ShowHideTrees), kCornerButtonSize);
+    image_treeIcon[0] = pictureOf(trees);
+    image_treeIcon[1] = image(Sprite("command/tree_struck")).size(64).tint(kStrokeColor).at(anchor::kCenter).hidden();
+    Box& corner = row(stack(trees, *image_treeIcon[1]),
                       roundButton(Icon::Help, ON(ClickOn_Help, kHelpContents), kCornerButtonSize),
                       roundButton(Icon::Menu, ON(ClickOn_Options), kCornerButtonSize));
 
@@ -84,8 +85,8 @@ void BattleOptions::ClickOn_ShowHideTrees() {
     if (!treesSprRender) return;
     isHideTrees = !isHideTrees;
     treesSprRender->color = isHideTrees ? kTreesSeenThrough : kWhite;
-    pictureOf(*treesButton_).color = kWhite.withAlpha(isHideTrees ? 0.56f : 1);
-    treesStroke_->setActive(isHideTrees);
+    image_treeIcon[0]->color = kWhite.withAlpha(isHideTrees ? 0.56f : 1);
+    image_treeIcon[1]->setActive(isHideTrees);
 }
 
 void BattleOptions::LoadLanguage(const GameLanguage& language) {

@@ -31,8 +31,8 @@ private:
     Ref<Node> canvas_;
     Ref<Node> UI_OptionsScreen;
     Ref<SettingsPanel> settings_;
-    Ref<Button> treesButton_;
-    Ref<Image> treesStroke_;
+    /// The tree, and the stroke through it.
+    std::array<Ref<Image>, 2> image_treeIcon;
     bool isHideTrees = false;
 };
 

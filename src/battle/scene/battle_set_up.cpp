@@ -14,6 +14,8 @@
 #include "battle/scene/deploy_screen.h"
 #include "battle/scene/fight_start.h"
 #include "battle/units/camp_manager.h"
+#include "battle/units/walls.h"
+#include "platform/log.h"
 #include "platform/renderers.h"
 #include "shell/loader/adressables_manager.h"
 
@@ -39,12 +41,6 @@ bool liesBesideTheRoad(int battleNumber) {
 /// The picture that the loader has fetched. For the tutorial it fetches none.
 Sprite takePicture(Sprite& fetched, int mapIndex, const char* layer) {
     return fetched ? std::exchange(fetched, {}) : Sprite(fmt::format("battle_maps/{:02}_{}", mapIndex + 1, layer));
-}
-
-bool isInsideWalls(Vec2 point) {
-    const auto areas = overlapCircleAll(point, 0.5f);
-    return std::any_of(areas.begin(), areas.end(),
-                       [](const Collider* area) { return area->object().tag == BattleTag::InsideWall; });
 }
 
 }  // namespace
@@ -182,20 +178,29 @@ void BattleSetUp::turnMap(float degrees) {
 
 void BattleSetUp::InstantiateSiegeSceneObjects(int battleNumber) {
     battle_.isSiege = isSiegeBattle(battleNumber);
-    for (const MapPoint& house : dic_destroyableAreasPos(battleNumber)) makeDestroyable(house.position());
-    for (const MapPoint& tower : dic_towerPos(battleNumber)) makeTower(tower.position());
-    for (const MapPoint& gate : dic_siegeGates(battleNumber)) makeGate(gateStyleOf(battleNumber), gate);
+    if (!battle_.isSiege) return;
+    InstantiateDestroyablesAreas();
+    if (dic_towerPos(battleNumber).empty() || dic_siegeGates(battleNumber).empty())
+        return logWarning(
+            fmt::format("Tried to instantiate towers or gates, but didn't succed, in map number: {}", battleNumber));
+    for (const MapPoint& tower : dic_towerPos(battleNumber)) towerPrefab(tower.position());
+    for (const MapPoint& gate : dic_siegeGates(battleNumber)) _gatesPref(gateStyleOf(battleNumber), gate);
+}
+
+void BattleSetUp::InstantiateDestroyablesAreas() {
+    for (const MapPoint& house : dic_destroyableAreasPos(game_.playerIconPosition))
+        destroyableAreaPref(house.position());
 }
 
 void BattleSetUp::SetUpCamps() {
     CampSites sites = dic_CampsPos(pictureIndex());
-    battle_.enemyCampInsideWall = isInsideWalls(sites.enemy.position());
+    battle_.enemyCampInsideWall = isInsideWalls(sites.enemy.position(), 0.5f);
     if (game_.isMarathon && bossOfLevel(game_.marathonStats_Current.level) == BossEvent::Gauls)
         sites.enemy = {dic_CampsPosMarBoss.enemy.x, dic_CampsPosMarBoss.enemy.y, sites.enemy.angle};
 
     const Faction playerFaction = game_.isMarathon ? game_.marathonFaction : Faction::Velmora;
-    registry_._campScripts = {makeCamp(ObtainCorrectCampFaction(playerFaction), sites.player, kPlayerTeam),
-                              makeCamp(ObtainCorrectCampFaction(game_.enemyFaction), sites.enemy, kEnemyTeam)};
+    registry_._campScripts = {_campPrefab(ObtainCorrectCampFaction(playerFaction), sites.player, kPlayerTeam),
+                              _campPrefab(ObtainCorrectCampFaction(game_.enemyFaction), sites.enemy, kEnemyTeam)};
 }
 
 }  // namespace velmora

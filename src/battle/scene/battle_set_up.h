@@ -41,6 +41,7 @@ private:
 
     void SetUpBattleMapSprites();
     void InstantiateSiegeSceneObjects(int battleNumber);
+    void InstantiateDestroyablesAreas();
     void SetUpCamps();
 
     Ref<Object> BT_TerrainTriggers;

@@ -47,19 +47,19 @@ void DeployGridManager::StartDeployment() {
 }
 
 Vec2 DeployGridManager::GetPlayerCellWorldPosition(DeployCell cellIndex) const {
-    return frameOf(*tile_Player).centreOf(playerDefaultCell(cellIndex));
+    return frameOf(*tile_Player).centreOf(playerDefaultCells[cellIndex]);
 }
 
 Vec2 DeployGridManager::GetEnemyCellWorldPosition(DeployCell cellIndex) const {
-    return frameOf(*tile_Enemy).centreOf(enemyDefaultCell(cellIndex));
+    return frameOf(*tile_Enemy).centreOf(enemyDefaultCells[cellIndex]);
 }
 
 GridCell DeployGridManager::AddPlayerCellByIndex(DeployCell index) {
-    return list_playerOccupiedGrid.emplace_back(playerDefaultCell(index));
+    return list_playerOccupiedGrid.emplace_back(playerDefaultCells[index]);
 }
 
 GridCell DeployGridManager::AddEnemyCellByIndex(DeployCell index) {
-    return list_enemyOccupiedGrid.emplace_back(enemyDefaultCell(index));
+    return list_enemyOccupiedGrid.emplace_back(enemyDefaultCells[index]);
 }
 
 void DeployGridManager::movePlayerGrid(const GridFrame& frame) {
@@ -84,12 +84,21 @@ GridCell DeployGridManager::cellAt(Vec2 worldPoint) const {
 
 Vec2 DeployGridManager::frontEdge() const {
     const GridCell front =
-        isEnemyDeploy ? enemyDefaultCell(kGridCells - 1 - kGridColumns / 2) : playerDefaultCell(kGridColumns / 2);
+        isEnemyDeploy ? enemyDefaultCells[kGridCells - 1 - kGridColumns / 2] : playerDefaultCells[kGridColumns / 2];
     const GridCell beyond{front.column, front.row + (isEnemyDeploy ? -1 : 1)};
     return (frame().centreOf(front) + frame().centreOf(beyond)) / 2.0f;
 }
 
-void DeployGridManager::MultipleSelectedPosition(GridCell targetCell) {
+void DeployGridManager::MultipleSelectedPosition_Player(GridCell targetCell) {
+    moveSelection(targetCell, *tile_Player, kPlayerBounds, list_playerOccupiedGrid);
+}
+
+void DeployGridManager::MultipleSelectedPosition_Enemy(GridCell targetCell) {
+    moveSelection(targetCell, *tile_Enemy, kEnemyBounds, list_enemyOccupiedGrid);
+}
+
+void DeployGridManager::moveSelection(GridCell targetCell, const Object& tiles, const GridBounds& bounds,
+                                      std::vector<GridCell>& occupied) {
     battleMainScript.audioManager->PlayAudio("SelectUnit1");
     std::stable_sort(list_selectedUnit.begin(), list_selectedUnit.end(), [&](const auto& a, const auto& b) {
         return squaredDistance(a->unitCell, targetCell) < squaredDistance(b->unitCell, targetCell);
@@ -99,25 +108,24 @@ void DeployGridManager::MultipleSelectedPosition(GridCell targetCell) {
     for (const UnitMovement* unit : list_selectedUnit) cells.push_back(unit->unitCell);
     const GridCell offset{targetCell.column - selectedUnitCellReference.column,
                           targetCell.row - selectedUnitCellReference.row};
-    moveGroup(cells, offset, isEnemyDeploy ? kEnemyBounds : kPlayerBounds,
-              isEnemyDeploy ? list_enemyOccupiedGrid : list_playerOccupiedGrid);
+    moveGroup(cells, offset, bounds, occupied);
 
     for (std::size_t i = 0; i < cells.size(); ++i) {
         list_selectedUnit[i]->unitCell = cells[i];
-        list_selectedUnit[i]->object().setPosition(frame().centreOf(cells[i]));
+        list_selectedUnit[i]->object().setPosition(frameOf(tiles).centreOf(cells[i]));
     }
     selectedUnitCellReference = targetCell;
 }
 
-void DeployGridManager::select(const std::function<bool(const UnitMovement&)>& wanted, bool isSameType) {
+void DeployGridManager::select(int side, const std::function<bool(const UnitMovement&)>& wanted, bool isSameType) {
     UnselectUnits();
-    for (UnitMovement* unit : record<UnitsListBattle>().unitsOf(team())) {
+    for (UnitMovement* unit : record<UnitsListBattle>().unitsOf(side)) {
         if (unit->isSurround || !wanted(*unit)) continue;
         list_selectedUnit.push_back(unit);
         unit->selectionSprite->setActive(true);
     }
     if (!list_selectedUnit.empty())
-        battleMainScript.deployScreen->OpenUnitsOrdersScreen(list_selectedUnit, isSameType, !isEnemyDeploy);
+        battleMainScript.deployScreen->OpenUnitsOrdersScreen(list_selectedUnit, isSameType, side == kPlayerTeam);
 }
 
 void DeployGridManager::UnselectUnits() {
@@ -126,32 +134,43 @@ void DeployGridManager::UnselectUnits() {
 }
 
 void DeployGridManager::SelectUnit(UnitMovement& unit) {
-    select([&](const UnitMovement& other) { return &other == &unit; }, true);
+    select(
+        team(), [&](const UnitMovement& other) { return &other == &unit; }, true);
 }
 
-void DeployGridManager::SelectSameTypeUnits(UnitType type) {
-    select([&](const UnitMovement& unit) { return unit.unitType == type; }, true);
+void DeployGridManager::selectType(int side, UnitType type) {
+    select(
+        side, [&](const UnitMovement& unit) { return unit.unitType == type; }, true);
 }
 
-void DeployGridManager::SelectObjectsInBox(Rect screenBox) {
-    const Camera& camera = battleMainScript.view->camera();
-    select([&](const UnitMovement& unit) { return screenBox.contains(camera.worldToScreen(unit.position())); }, false);
+void DeployGridManager::selectBox(int side, Rect screenBox) {
+    select(
+        side, [&](const UnitMovement& unit) { return IsWithinSelectionBounds(unit, screenBox); }, false);
+}
+
+bool DeployGridManager::IsWithinSelectionBounds(const UnitMovement& unit, Rect screenBox) const {
+    return screenBox.contains(battleMainScript.view->camera().worldToScreen(unit.position()));
 }
 
 void DeployGridManager::ClickOn_SelectAll() {
-    select([](const UnitMovement&) { return true; }, false);
+    select(
+        team(), [](const UnitMovement&) { return true; }, false);
 }
 
 void DeployGridManager::ClickOn_SelectAllInfantry() {
-    select([](const UnitMovement& unit) { return isInfantry(unit.unitType); }, false);
+    select(
+        team(), [](const UnitMovement& unit) { return isInfantry(unit.unitType); }, false);
 }
 
 void DeployGridManager::ClickOn_SelectAllCavalry() {
-    select([](const UnitMovement& unit) { return isCavalry(unit.unitType) && unit.unitType != UnitType::HQ; }, false);
+    select(
+        team(), [](const UnitMovement& unit) { return isCavalry(unit.unitType) && unit.unitType != UnitType::HQ; },
+        false);
 }
 
 void DeployGridManager::ClickOn_SelectAllSkirmishers() {
-    select([](const UnitMovement& unit) { return unit.unitType == UnitType::S; }, false);
+    select(
+        team(), [](const UnitMovement& unit) { return unit.unitType == UnitType::S; }, false);
 }
 
 void DeployGridManager::ClickOn_SwitchPlayerEnemyDeploy() {

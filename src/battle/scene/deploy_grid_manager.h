@@ -43,12 +43,15 @@ public:
     bool hasTile(GridCell cell) const { return (isEnemyDeploy ? kEnemyBounds : kPlayerBounds).contains(cell); }
     /// The middle of the grid's edge that faces the other army.
     Vec2 frontEdge() const;
-    /// Moves the selection by the way from the reference cell to this one.
-    void MultipleSelectedPosition(GridCell targetCell);
+    /// These move the selection by the way from the reference cell to the target.
+    void MultipleSelectedPosition_Player(GridCell targetCell);
+    void MultipleSelectedPosition_Enemy(GridCell targetCell);
 
     void SelectUnit(UnitMovement& unit);
-    void SelectSameTypeUnits(UnitType type);
-    void SelectObjectsInBox(Rect screenBox);
+    void SelectSameTypeUnitsPlayer(UnitType type) { selectType(kPlayerTeam, type); }
+    void SelectSameTypeUnitsEnemy(UnitType type) { selectType(kEnemyTeam, type); }
+    void SelectObjectsInBox(Rect screenBox) { selectBox(kPlayerTeam, screenBox); }
+    void SelectObjectsInBoxEnemy(Rect screenBox) { selectBox(kEnemyTeam, screenBox); }
     void UnselectUnits();
 
     void ClickOn_Deselect() { UnselectUnits(); }
@@ -63,7 +66,12 @@ private:
     void onStart() override;
     GridFrame frame() const;
     /// Replaces the selection, and opens its panel if it holds anyone.
-    void select(const std::function<bool(const UnitMovement&)>& wanted, bool isSameType);
+    void select(int side, const std::function<bool(const UnitMovement&)>& wanted, bool isSameType);
+    void selectType(int side, UnitType type);
+    void selectBox(int side, Rect screenBox);
+    bool IsWithinSelectionBounds(const UnitMovement& unit, Rect screenBox) const;
+    void moveSelection(GridCell targetCell, const Object& tiles, const GridBounds& bounds,
+                       std::vector<GridCell>& occupied);
 
     BattleAndDeploy& battleMainScript;
     Ref<Object> tile_Player;

@@ -47,7 +47,8 @@ void DeployInput::pressUnit(UnitMovement& unit, Vec2 point) {
     const bool isTheSelection = selection.size() == 1 && selection.front() == &unit;
     if (isTheSelection && doubleClickCheck) {
         play("SelectUnit2");
-        grids_.SelectSameTypeUnits(unit.unitType);
+        grids_.isEnemyDeploy ? grids_.SelectSameTypeUnitsEnemy(unit.unitType)
+                             : grids_.SelectSameTypeUnitsPlayer(unit.unitType);
         return;
     }
     if (selection.size() < 2 && !isTheSelection) {
@@ -74,8 +75,15 @@ void DeployInput::pressGround(Vec2 point) {
 }
 
 void DeployInput::release() {
-    if (isDragSelection) grids_.SelectObjectsInBox(Rect::between(initialMousePosition, input().pointerPosition));
-    if (isDragMultiple) grids_.MultipleSelectedPosition(grids_.cellAt(battle_.view->pointerInWorld() + grip_));
+    if (isDragSelection) {
+        const Rect box = Rect::between(initialMousePosition, input().pointerPosition);
+        grids_.isEnemyDeploy ? grids_.SelectObjectsInBoxEnemy(box) : grids_.SelectObjectsInBox(box);
+    }
+    if (isDragMultiple) {
+        const GridCell cell = grids_.cellAt(battle_.view->pointerInWorld() + grip_);
+        grids_.isEnemyDeploy ? grids_.MultipleSelectedPosition_Enemy(cell)
+                             : grids_.MultipleSelectedPosition_Player(cell);
+    }
     isDragSelection = isDragMultiple = isDragScreen = false;
     cancelCall(&DeployInput::StartDragSelection);
     cancelCall(&DeployInput::StartDragMultiple);

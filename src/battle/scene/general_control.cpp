@@ -40,6 +40,7 @@ GeneralControl::GeneralControl(BattleAndDeploy& battle, BattleHud& hud) : Battle
     hud.buttons_DownRight->append(
         BIND(button_ControlHQ, roundButton({"command/general", kWhite}, ON(ClickOn_ControlHQ), kBottomRowHeight)));
     button_ControlHQ->setSiblingIndex(0);
+    image_DownButton_controlHQ = pictureOf(*button_ControlHQ);
 }
 
 void GeneralControl::ClickOn_ControlHQ() {
@@ -61,13 +62,13 @@ void GeneralControl::ClickOn_ControlHQ() {
     OpenHQcontrolScreen();
     registry_.HQscript->StartControlHQ();
     button_ControlHQ->selected = true;
-    pictureOf(*button_ControlHQ).color = kSteering;
+    image_DownButton_controlHQ->color = kSteering;
 }
 
 void GeneralControl::StopHQcontrol() {
     if (registry_.HQscript) registry_.HQscript->StopControlHQ();
     button_ControlHQ->selected = false;
-    pictureOf(*button_ControlHQ).color = kNotSteering;
+    image_DownButton_controlHQ->color = kNotSteering;
     battle_.isControlHQ = false;
 }
 
@@ -102,7 +103,7 @@ void GeneralControl::ClickOn_CompanionSlot(int companionSlot) {
         fillSlot(companionSlot, nullptr);
     } else if (UnitMovement* general = registry_.HQscript) {
         play("SelectUI");
-        ringOut(general->position(), record<UnitsSpritesReferences>().playerColor, kCompanionCallSize);
+        ringOutPref(general->position(), record<UnitsSpritesReferences>().playerColor, kCompanionCallSize);
         general->CheckingCompanions(companionSlot);
     }
 }

@@ -33,6 +33,7 @@ private:
     void fillSlot(int slot, UnitMovement* unit);
 
     Ref<Button> button_ControlHQ;
+    Ref<Image> image_DownButton_controlHQ;
     Ref<Node> UI_B_HQcontrol_DropDown;
     EnumArray<CombatMode, Ref<Button>, sprite_CM.size()> button_HQ_CM;
     std::array<Ref<Button>, kCompanionSlots> button_companion;

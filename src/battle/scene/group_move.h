@@ -17,10 +17,10 @@ struct GridBounds {
     bool contains(GridCell cell) const { return clamp(cell) == cell; }
 };
 
-inline constexpr GridBounds kPlayerBounds{playerDefaultCell(kGridCells - kGridColumns),
-                                          playerDefaultCell(kGridColumns - 1)};
-inline constexpr GridBounds kEnemyBounds{enemyDefaultCell(kGridCells - kGridColumns),
-                                         enemyDefaultCell(kGridColumns - 1)};
+inline constexpr GridBounds kPlayerBounds{playerDefaultCells[kGridCells - kGridColumns],
+                                          playerDefaultCells[kGridColumns - 1]};
+inline constexpr GridBounds kEnemyBounds{enemyDefaultCells[kGridCells - kGridColumns],
+                                         enemyDefaultCells[kGridColumns - 1]};
 
 /// Shifts a group of cells by `offset`, each in its turn. One whose way is barred falls short, by a column and a row
 /// in turn, and at worst stays where it was. `occupied` lists the whole side's cells and is kept up to date.

@@ -14,7 +14,7 @@ constexpr Vec2 kFigureSize{0.46f, 0.46f};
 
 }  // namespace
 
-void MessengerActions::send(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination) {
+void messengerPref(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination) {
     createObject("Messenger", record<UnitsListBattle>().HQscript->position())
         .add<MessengerActions>(battle, target, order, destination);
 }
@@ -42,21 +42,21 @@ bool MessengerActions::rideTo(Vec2 targetPos) {
 }
 
 Routine MessengerActions::GoingToUnit() {
-    for (bool delivered = false; !delivered && targetScript && !targetScript->isRouting();) {
-        delivered = rideTo(targetScript->position());
-        if (delivered) targetScript->ReceiveMessage(messageToDeliver, moveToOrderPos);
+    while (!returningToHQ && targetScript && !targetScript->isRouting()) {
+        returningToHQ = rideTo(targetScript->position());
+        if (returningToHQ) targetScript->ReceiveMessage(messageToDeliver, moveToOrderPos);
         co_await nextFrame();
     }
     co_await GoingToHQ();
 }
 
 Routine MessengerActions::GoingToHQ() {
-    for (bool home = false; !home && HQscript;) {
+    for (returningToHQ = true; returningToHQ && HQscript;) {
         if (HQscript->isRouting()) {
             object().destroy();
             co_return;
         }
-        home = rideTo(HQscript->position());
+        returningToHQ = !rideTo(HQscript->position());
         co_await nextFrame();
     }
     battle_.unitInfo->orders->takeMessengerBack();

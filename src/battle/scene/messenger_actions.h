@@ -8,9 +8,6 @@ namespace velmora {
 /// A rider who carries one order from the general to a unit, and is free again only when he is back.
 class MessengerActions : public BattleDuty {
 public:
-    /// Sets one off from the general, who must be alive.
-    static void send(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination);
-
     MessengerActions(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination);
 
 private:
@@ -26,6 +23,10 @@ private:
     MessengerOrder messageToDeliver;
     Vec2 moveToOrderPos;
     float moveSpeed;
+    bool returningToHQ = false;
 };
+
+/// Sets a messenger off from the general, who must be alive.
+void messengerPref(BattleAndDeploy& battle, UnitMovement& target, MessengerOrder order, Vec2 destination);
 
 }  // namespace velmora

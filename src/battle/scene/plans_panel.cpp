@@ -26,13 +26,16 @@ Button& pickerButton(Action action) {
     return button(std::move(action)).padding(0).height(112).with(image().size(76));
 }
 
-/// Shows the order that all the units have in a plan, and nothing where they differ.
-template <class Order, class Looks>
-void showShared(Button& picker, const UnitList& units, Order UnitOrders::*field, const Looks& looks) {
-    const Order first = *units.front().*field;
-    const bool shared =
-        std::all_of(units.begin(), units.end(), [&](const auto& unit) { return *unit.*field == first; });
-    pictureOf(picker).sprite = shared ? looks[first].sprite() : Sprite();
+/// Shows the order that all the units have in each plan, and nothing where they differ.
+template <class Pickers, class Fields, class Looks>
+void showShared(const Pickers& pickers, const UnitList& units, const Fields& fields, const Looks& looks) {
+    if (units.empty()) return;
+    for (std::size_t plan = 0; plan < pickers.size(); ++plan) {
+        const auto first = *units.front().*fields[plan];
+        const bool shared =
+            std::all_of(units.begin(), units.end(), [&](const auto& unit) { return *unit.*fields[plan] == first; });
+        pictureOf(*pickers[plan]).sprite = shared ? looks[first].sprite() : Sprite();
+    }
 }
 
 }  // namespace
@@ -69,9 +72,9 @@ Box& PlansPanel::buildFigures() {
 Box& PlansPanel::buildPlans() {
     Box& plans = grid(kPlans).gap(24);
     for (int plan = 0; plan < kPlans; ++plan) {
-        Box& pickers = grid(3, BIND(combat_.buttons[plan], pickerButton(ON(ClickOn_CM, plan))),
-                            BIND(move_.buttons[plan], pickerButton(ON(ClickOn_MM, plan))),
-                            BIND(manoeuvre_.buttons[plan], pickerButton(ON(ClickOn_MMM, plan))));
+        Box& pickers = grid(3, BIND(image_selectedCM[plan], pickerButton(ON(ClickOn_CM, plan))),
+                            BIND(image_selectedMM[plan], pickerButton(ON(ClickOn_MM, plan))),
+                            BIND(image_selectedMMM[plan], pickerButton(ON(ClickOn_MMM, plan))));
         plans.append(
             column(row(divider().grow(), heading(kPlanLooks[plan].caption).fontSize(30).singleLine(), divider().grow()),
                    pickers.gap(4))
@@ -85,22 +88,23 @@ Box& PlansPanel::buildChoices() {
     const auto choice = [](const OrderLook& look, Action action) -> Button& {
         return orderTile(look, std::move(action), theme::kBodySize).height(156);
     };
-    combat_.choices = list(sprite_CM.size()).named("UI_choseCM");
-    move_.choices = list(sprite_MM.size()).named("UI_choseMM");
-    manoeuvre_.choices = list(sprite_MMM.size()).named("UI_choseMMM");
-    for (CombatMode mode : sprite_CM.codes())
-        combat_.choices->append(choice(sprite_CM[mode], ON(ClickOn_SelectCM, mode)));
-    for (MoveMode mode : sprite_MM.codes()) move_.choices->append(choice(sprite_MM[mode], ON(ClickOn_SelectMM, mode)));
+    BIND(UI_choseCM, list(sprite_CM.size()));
+    BIND(UI_choseMM, list(sprite_MM.size()));
+    BIND(UI_choseMMM, list(sprite_MMM.size()));
+    for (CombatMode mode : sprite_CM.codes()) UI_choseCM->append(choice(sprite_CM[mode], ON(ClickOn_SelectCM, mode)));
+    for (MoveMode mode : sprite_MM.codes()) UI_choseMM->append(choice(sprite_MM[mode], ON(ClickOn_SelectMM, mode)));
     for (SpecialMovement step : sprite_MMM.codes())
-        manoeuvre_.choices->append(choice(sprite_MMM[step], ON(ClickOn_SelectMMM, step)));
-    return stack(*combat_.choices, *move_.choices, *manoeuvre_.choices);
+        UI_choseMMM->append(choice(sprite_MMM[step], ON(ClickOn_SelectMMM, step)));
+    return stack(*UI_choseCM, *UI_choseMM, *UI_choseMMM);
 }
 
 void PlansPanel::show(const UnitList& selectedUnit, bool isSameType, bool isPlayer) {
     CloseAllChoseOrder();
     UI_Phases->setActive(isPlayer);
     showFigures(selectedUnit, isSameType);
-    showPlans(selectedUnit);
+    DisplayCorrectCM(selectedUnit);
+    DisplayCorrectMM(selectedUnit);
+    DisplayCorrectMMM(selectedUnit);
 }
 
 void PlansPanel::showFigures(const UnitList& units, bool isSameType) {
@@ -129,52 +133,55 @@ void PlansPanel::showFigures(const UnitList& units, bool isSameType) {
     image_unitEquip.show(record->equipment);
 }
 
-void PlansPanel::showPlans(const UnitList& units) {
-    for (int plan = 0; plan < kPlans; ++plan) {
-        showShared(*combat_.buttons[plan], units, kCombatFields[plan], sprite_CM);
-        showShared(*move_.buttons[plan], units, kMoveFields[plan], sprite_MM);
-        showShared(*manoeuvre_.buttons[plan], units, kManoeuvreFields[plan], sprite_MMM);
-    }
+void PlansPanel::DisplayCorrectCM(const UnitList& units) {
+    showShared(image_selectedCM, units, kCombatFields, sprite_CM);
+}
+
+void PlansPanel::DisplayCorrectMM(const UnitList& units) {
+    showShared(image_selectedMM, units, kMoveFields, sprite_MM);
+}
+
+void PlansPanel::DisplayCorrectMMM(const UnitList& units) {
+    showShared(image_selectedMMM, units, kManoeuvreFields, sprite_MMM);
 }
 
 void PlansPanel::CloseAllChoseOrder() {
-    for (Picker* picker : {&combat_, &move_, &manoeuvre_}) {
-        picker->choices->setActive(false);
-        for (Button* opener : picker->buttons) opener->selected = false;
-    }
+    for (Node* choices : {UI_choseCM, UI_choseMM, UI_choseMMM}) choices->setActive(false);
+    for (const Pickers& pickers : {image_selectedCM, image_selectedMM, image_selectedMMM})
+        for (Button* picker : pickers) picker->selected = false;
     figures_->setActive(true);
 }
 
-void PlansPanel::toggleChoices(Picker& picker, int phase) {
+void PlansPanel::toggleChoices(Node& choices, const Pickers& pickers, int phase) {
     play("SelectSmallUI");
-    const bool wasOpen = picker.buttons[phase]->selected;
+    const bool wasOpen = pickers[phase]->selected;
     CloseAllChoseOrder();
     if (wasOpen) return;
     selectedPhase = phase;
-    picker.buttons[phase]->selected = true;
-    picker.choices->setActive(true);
+    pickers[phase]->selected = true;
+    choices.setActive(true);
     figures_->setActive(false);
 }
 
 template <class Order>
-void PlansPanel::choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order) {
+const UnitList& PlansPanel::choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order) {
     play("SelectSmallUI");
     const UnitList& selection = battle_.deployGridManager->list_selectedUnit;
     for (UnitMovement* unit : selection) unit->*fields[selectedPhase] = order;
     CloseAllChoseOrder();
-    if (!selection.empty()) showPlans(selection);
+    return selection;
 }
 
 void PlansPanel::ClickOn_SelectCM(CombatMode whatCM) {
-    choose(kCombatFields, whatCM);
+    DisplayCorrectCM(choose(kCombatFields, whatCM));
 }
 
 void PlansPanel::ClickOn_SelectMM(MoveMode whatMM) {
-    choose(kMoveFields, whatMM);
+    DisplayCorrectMM(choose(kMoveFields, whatMM));
 }
 
 void PlansPanel::ClickOn_SelectMMM(SpecialMovement whatMMM) {
-    choose(kManoeuvreFields, whatMMM);
+    DisplayCorrectMMM(choose(kManoeuvreFields, whatMMM));
 }
 
 }  // namespace velmora

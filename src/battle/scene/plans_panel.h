@@ -24,32 +24,33 @@ public:
     /// Takes at least one unit.
     void show(const UnitList& selectedUnit, bool isSameType, bool isPlayer);
 
-    void ClickOn_CM(int whatPhase) { toggleChoices(combat_, whatPhase); }
-    void ClickOn_MM(int whatPhase) { toggleChoices(move_, whatPhase); }
-    void ClickOn_MMM(int whatPhase) { toggleChoices(manoeuvre_, whatPhase); }
+    void ClickOn_CM(int whatPhase) { toggleChoices(*UI_choseCM, image_selectedCM, whatPhase); }
+    void ClickOn_MM(int whatPhase) { toggleChoices(*UI_choseMM, image_selectedMM, whatPhase); }
+    void ClickOn_MMM(int whatPhase) { toggleChoices(*UI_choseMMM, image_selectedMMM, whatPhase); }
     void ClickOn_SelectCM(CombatMode whatCM);
     void ClickOn_SelectMM(MoveMode whatMM);
     void ClickOn_SelectMMM(SpecialMovement whatMMM);
 
 private:
-    /// One kind of order: its button in each plan, and the list of choices that these open.
-    struct Picker {
-        std::array<Ref<Button>, kPlans> buttons;
-        Ref<Node> choices;
-    };
+    /// One kind of order: the button that pictures it in each plan, and opens its list of choices.
+    using Pickers = std::array<Ref<Button>, kPlans>;
 
     Box& buildFigures();
     Box& buildPlans();
     Box& buildChoices();
     void showFigures(const UnitList& units, bool isSameType);
-    void showPlans(const UnitList& units);
-    void toggleChoices(Picker& picker, int phase);
+    void DisplayCorrectCM(const UnitList& units);
+    void DisplayCorrectMM(const UnitList& units);
+    void DisplayCorrectMMM(const UnitList& units);
+    void toggleChoices(Node& choices, const Pickers& pickers, int phase);
     void CloseAllChoseOrder();
+    /// Returns the units that it was written into.
     template <class Order>
-    void choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order);
+    const UnitList& choose(const std::array<Order UnitOrders::*, kPlans>& fields, Order order);
 
     int selectedPhase = 0;
-    Picker combat_, move_, manoeuvre_;
+    Pickers image_selectedCM, image_selectedMM, image_selectedMMM;
+    Ref<Node> UI_choseCM, UI_choseMM, UI_choseMMM;
     Ref<Node> UI_Phases;
     Ref<Node> figures_;
 

@@ -22,7 +22,7 @@ constexpr Speed kSpeeds[]{
 SpeedControl::SpeedControl(BattleAndDeploy& battle, BattleHud& hud) : BattleDuty(battle) {
     hud.buttons_DownLeft->append(
         BIND(opener_, roundButton({"command/normal", kWhite}, ON(ClickOn_SpeedDropMenu), kBottomRowHeight)));
-    pictureOf(*opener_).name = "image_IconSpeed";
+    BIND(image_IconSpeed, pictureOf(*opener_));
 
     const Action actions[]{ON(ClickOn_ChangeGameSpeedPause), ON(ClickOn_ChangeGameSpeedSlow),
                            ON(ClickOn_ChangeGameSpeedNormal), ON(ClickOn_ChangeGameSpeedFast)};
@@ -41,7 +41,7 @@ void SpeedControl::onUpdate() {
     if (std::exchange(shownScale_, timeScale()) == timeScale()) return;
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         choices_[i]->selected = kSpeeds[i].timeScale == timeScale();
-        if (choices_[i]->selected) pictureOf(*opener_).sprite = kSpeeds[i].look.sprite();
+        if (choices_[i]->selected) image_IconSpeed->sprite = kSpeeds[i].look.sprite();
     }
     opener_->selected = timeScale() == 0;
 }

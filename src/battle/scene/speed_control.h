@@ -20,11 +20,14 @@ public:
     void ClickOn_ChangeGameSpeedNormal() { choose(2); }
     void ClickOn_ChangeGameSpeedFast() { choose(3); }
 
+    void SetNormalSpeedAfterBattle() { ClickOn_ChangeGameSpeedNormal(); }
+
 private:
     void onUpdate() override;
     void choose(int index);
 
     Ref<Button> opener_;
+    Ref<Image> image_IconSpeed;
     Ref<Node> buttons_DropdownSpeed;
     std::array<Ref<Button>, 4> choices_;
     float shownScale_ = -1;

@@ -24,7 +24,9 @@ constexpr Localized kChoosePlace{"Tap the destination", "Toca el destino", "Touc
 UnitOrderButtons::UnitOrderButtons(BattleAndDeploy& battle) : BattleDuty(battle) {
     BIND(UI_B_UnitInfo_buttonsGrid, buildOrders());
     BIND(messengers,
-         row(column(BIND(caption_, note(kMessengers).singleLine()), BIND(scrolls_, row().gap(4))).gap(0).grow(),
+         row(column(BIND(caption_, note(kMessengers).singleLine()), BIND(slider_BA_availableMessengers, row().gap(4)))
+                 .gap(0)
+                 .grow(),
              BIND(text_availableMessengers, label().fontSize(theme::kHeadingSize).singleLine())));
 }
 
@@ -32,7 +34,7 @@ Box& UnitOrderButtons::buildOrders() {
     constexpr int kPerRow = 7;
     constexpr float kCaptionSize = 25;
     const auto tile = [this](Order order, const OrderLook& look, Action action) -> Button& {
-        return BIND(buttons_[order], orderTile(look, std::move(action), kCaptionSize));
+        return *(buttonFor(order) = orderTile(look, std::move(action), kCaptionSize));
     };
     // The two orders that not every unit has end their rows, so that the others never move.
     return column(grid(kPerRow, tile(Order::Balanced, sprite_CM[CombatMode::Balanced], ON(ClickOn_CM0)),
@@ -56,7 +58,7 @@ Box& UnitOrderButtons::buildOrders() {
 
 void UnitOrderButtons::provideMessengers(int count) {
     registry_.availableMessengers = count;
-    for (int i = 0; i < count; ++i) scrolls_->append(icon({"command/messenger", kWhite}, 46));
+    for (int i = 0; i < count; ++i) slider_BA_availableMessengers->append(icon({"command/messenger", kWhite}, 46));
     CheckAvailableMessengers();
 }
 
@@ -70,7 +72,7 @@ void UnitOrderButtons::CheckAvailableMessengers() {
     constexpr float kAway = 0.2f;
     const int free = registry_.availableMessengers;
     int index = 0;
-    for (Node* scroll : scrolls_->activeChildren()) scroll->alpha = index++ < free ? 1 : kAway;
+    for (Node* scroll : slider_BA_availableMessengers->activeChildren()) scroll->alpha = index++ < free ? 1 : kAway;
     text_availableMessengers->setText(fmt::format("{}/{}", free, index));
     text_availableMessengers->color = free > 0 ? theme::kText : theme::kBad;
 }
@@ -87,10 +89,9 @@ void UnitOrderButtons::withdraw() {
 }
 
 void UnitOrderButtons::CheckButtonsUnitInfo(const UnitMovement& umScript) {
-    const bool canSend = registry_.availableMessengers > 0;
     const auto set = [&](Order order, bool inForce, bool allowed) {
-        markOrder(*buttons_[order], inForce);
-        buttons_[order]->interactable = canSend && allowed;
+        markOrder(*buttonFor(order), inForce);
+        buttonFor(order)->interactable = allowed;
     };
     const auto setMode = [&](Order order, bool inForce) { set(order, inForce, !inForce); };
     const auto setCampTask = [&](Order order, bool inForce, const UnitList& busy, int limit) {
@@ -110,8 +111,19 @@ void UnitOrderButtons::CheckButtonsUnitInfo(const UnitMovement& umScript) {
     setCampTask(Order::AttackCamp, umScript.attacksCamp(), registry_.list_campAttackers[kPlayerTeam],
                 kMaxCampAttackers);
     set(Order::SwitchRange, umScript.hasAmmo, true);
-    buttons_[Order::Dismount]->setActive(umScript.canDismount());
-    buttons_[Order::SwitchRange]->setActive(umScript.ammo > 0);
+    buttonFor(Order::Dismount)->setActive(umScript.canDismount());
+    buttonFor(Order::SwitchRange)->setActive(umScript.ammo > 0);
+    if (registry_.availableMessengers <= 0) DesactiveButtonsUnitInfo();
+}
+
+void UnitOrderButtons::DesactiveButtonsUnitInfo() {
+    for (Button* mode : button_BA_UnitInfo) mode->interactable = false;
+    for (Button* special : button_BA_UnitInfoSM) special->interactable = false;
+}
+
+Ref<Button>& UnitOrderButtons::buttonFor(MessengerOrder order) {
+    return order < Order::Left ? button_BA_UnitInfo[toInt(order)]
+                               : button_BA_UnitInfoSM[toInt(order) - toInt(Order::Left)];
 }
 
 void UnitOrderButtons::SendMessenger(MessengerOrder whatOrder, Vec2 destination) {
@@ -119,14 +131,14 @@ void UnitOrderButtons::SendMessenger(MessengerOrder whatOrder, Vec2 destination)
     if (!registry_.HQscript || !unit || registry_.availableMessengers <= 0) return;
     playAt(AudioIndex::MessengerSent, *unit);
     --registry_.availableMessengers;
-    MessengerActions::send(battle_, *unit, whatOrder, destination);
+    messengerPref(battle_, *unit, whatOrder, destination);
     CheckAvailableMessengers();
     CheckButtonsUnitInfo(*unit);
 }
 
 void UnitOrderButtons::setMoveTo(bool pending) {
     isMoveTo = pending;
-    markOrder(*buttons_[Order::MoveTo], pending);
+    markOrder(*buttonFor(Order::MoveTo), pending);
     caption_->setText(pending ? kChoosePlace : kMessengers);
     caption_->color = pending ? theme::kGold : theme::kMuted;
 }
@@ -140,7 +152,7 @@ void UnitOrderButtons::ClickOn_SM_MoveTo() {
 void UnitOrderButtons::ClickOn_UnitMoveTo(Vec2 mousePosition) {
     setMoveTo(false);
     SendMessenger(Order::MoveTo, mousePosition);
-    ringIn(mousePosition, record<UnitsSpritesReferences>().playerColor, 1);
+    ringInPref(mousePosition, record<UnitsSpritesReferences>().playerColor, 1);
 }
 
 }  // namespace velmora

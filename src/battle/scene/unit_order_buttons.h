@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "battle/scene/battle_duty.h"
 #include "battle/scene/battle_look.h"
@@ -45,12 +45,17 @@ public:
 private:
     Box& buildOrders();
     void SendMessenger(MessengerOrder whatOrder, Vec2 destination = {});
+    Ref<Button>& buttonFor(MessengerOrder order);
+    void DesactiveButtonsUnitInfo();
     void CheckAvailableMessengers();
     void setMoveTo(bool pending);
 
-    EnumArray<MessengerOrder, Ref<Button>> buttons_;
+    /// The six modes, and the eight special orders that follow them.
+    std::array<Ref<Button>, 6> button_BA_UnitInfo;
+    std::array<Ref<Button>, 8> button_BA_UnitInfoSM;
     Ref<Label> caption_;
-    Ref<Node> scrolls_;
+    /// A token for each messenger, dimmed while he is away.
+    Ref<Node> slider_BA_availableMessengers;
     Ref<Label> text_availableMessengers;
 };
 

@@ -106,11 +106,11 @@ void leaveMark(std::string_view sprite, Vec2 position, float angle, Vec2 size) {
 
 }  // namespace
 
-void ringOut(Vec2 position, Color color, float size) {
+void ringOutPref(Vec2 position, Color color, float size) {
     playRing(position, color, size, 0.05f, 1);
 }
 
-void ringIn(Vec2 position, Color color, float size) {
+void ringInPref(Vec2 position, Color color, float size) {
     playRing(position, color, size, 1.3f, 0.15f);
 }
 
@@ -168,16 +168,16 @@ Object& addFire(Object& parent, Vec2 localPosition, float size) {
     return fire;
 }
 
-void leaveCorpses(Vec2 position, float angle) {
+void afterFightPref(Vec2 position, float angle) {
     const std::string sprite = fmt::format("effects/corpses_{}", cosmeticRng().range(0, kCorpsePictures));
     leaveMark(sprite, position, angle, Vec2{0.99f, 0.88f} * cosmeticRng().range(0.6f, 1.0f));
 }
 
-void leaveDroppedPikes(Vec2 position, float angle) {
+void sarissaDropPref(Vec2 position, float angle) {
     leaveMark("effects/dropped_pikes", position, angle, {0.75f, 0.75f});
 }
 
-void showUnitDeath(Vec2 position, Color sideColor) {
+void unitDeathPart(Vec2 position, Color sideColor) {
     playOnce(position, {.sprite = Sprite("effects/shard"),
                         .duration = 0.1f,
                         .burst = 22,
@@ -194,7 +194,7 @@ void showUnitDeath(Vec2 position, Color sideColor) {
                         .sortingOrder = BattleOrder::Weapons});
 }
 
-void showDestruction(Vec2 position) {
+void destructionPref(Vec2 position) {
     constexpr float kBurnSeconds = 25;
     leaveMark("effects/rubble", position, cosmeticRng().range(0.0f, 360.0f), {0.8f, 0.7f});
     ParticleSettings collapse = dustCloud({0.25f, 0.25f}, 0.9f, BattleOrder::Smoke);
@@ -207,7 +207,7 @@ void showDestruction(Vec2 position) {
     }
 }
 
-void showFleeingCaravans(Vec2 position) {
+void fleeingCaravansPart(Vec2 position) {
     const Vec2 offCentre = position - kFieldCentre;
     const Vec2 wayOut = std::abs(offCentre.x) > std::abs(offCentre.y) ? Vec2{offCentre.x, 0} : Vec2{0, offCentre.y};
     playOnce(position,

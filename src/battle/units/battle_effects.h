@@ -2,16 +2,16 @@
 
 #include "platform/math.h"
 
-// The battlefield's effects. None of them changes the rules.
+// The battlefield's effects. Each function plays or places a new copy; none of them changes the rules.
 
 namespace velmora {
 
 class Object;
 
 /// A ring that spreads until it is `size` across: a horn call.
-void ringOut(Vec2 position, Color color, float size);
+void ringOutPref(Vec2 position, Color color, float size);
 /// A ring that closes on a point.
-void ringIn(Vec2 position, Color color, float size);
+void ringInPref(Vec2 position, Color color, float size);
 
 // Children of a unit, inactive until they are wanted.
 
@@ -25,12 +25,15 @@ Object& addFire(Object& parent, Vec2 localPosition, float size);
 
 // What is left behind.
 
-void leaveCorpses(Vec2 position, float angle);
-void leaveDroppedPikes(Vec2 position, float angle);
-void showUnitDeath(Vec2 position, Color sideColor);
+/// The dead of a mauled unit.
+void afterFightPref(Vec2 position, float angle);
+/// The pikes that a routing phalanx throws away.
+void sarissaDropPref(Vec2 position, float angle);
+/// A counter bursting apart.
+void unitDeathPart(Vec2 position, Color sideColor);
 /// A collapse, and a fire that burns down.
-void showDestruction(Vec2 position);
+void destructionPref(Vec2 position);
 /// Wagons leaving by the nearest way off the field.
-void showFleeingCaravans(Vec2 position);
+void fleeingCaravansPart(Vec2 position);
 
 }  // namespace velmora

@@ -103,11 +103,11 @@ UnitMovement& makeBattleUnit(UnitPtr unit, Vec2 position, float angle) {
     return movement;
 }
 
-SpriteRenderer& addBanner(Object& general, Sprite banner) {
+SpriteRenderer& bannerPref(Object& general, Sprite banner) {
     return addFlag(general, "Banner", std::move(banner), {0.69f, 0.92f}, {0.5f, -0.25f});
 }
 
-CampManager& makeCamp(CampStyle style, MapPoint site, int team) {
+CampManager& _campPrefab(CampStyle style, MapPoint site, int team) {
     Object& object = createObject("Camp", site.position(), site.angle);
     auto& camp = object.add<CampManager>();
     camp.mySprRend = addPicture(object, kCampPictures[toInt(style)], BattleOrder::Camp);
@@ -128,7 +128,7 @@ CampManager& makeCamp(CampStyle style, MapPoint site, int team) {
     return camp;
 }
 
-Object& makeTower(Vec2 position) {
+Object& towerPrefab(Vec2 position) {
     Object& tower = createObject("Tower", position, kTowerAngle);
     SpriteRenderer& picture = addPicture(tower, kTowerPicture, BattleOrder::Tower);
     picture.object().setRotation(0);
@@ -136,14 +136,14 @@ Object& makeTower(Vec2 position) {
     return tower;
 }
 
-Object& makeGate(GateStyle style, MapPoint site) {
+Object& _gatesPref(GateStyle style, MapPoint site) {
     Object& gate = makeArea("Gate", BattleTag::Gate, site.position(), site.angle);
     addPicture(gate, kGatePictures[toInt(style)], BattleOrder::Gate);
     gate.add<Collider>(Rect::around({}, kGatePassageSize)).asTrigger();
     return gate;
 }
 
-Object& makeDestroyable(Vec2 position) {
+Object& destroyableAreaPref(Vec2 position) {
     Object& house = makeArea("House", BattleTag::Destroyable, position, 0);
     addPicture(house, kHousePicture, BattleOrder::House);
     house.add<Collider>(kHouseRadius).asTrigger();
@@ -153,15 +153,13 @@ Object& makeDestroyable(Vec2 position) {
 void burnDown(Collider& house) {
     const Vec2 position = house.object().position();
     addPicture(createObject("BurntHouse", position), kBurntHousePicture, BattleOrder::House);
-    showDestruction(position);
+    destructionPref(position);
     house.setEnabled(false);
     house.object().destroy();
 }
 
-Object& makeLadder(Vec2 position, float angle) {
-    Object& ladder = createObject("Ladder", position, angle);
-    addPicture(ladder, kLadderPicture, BattleOrder::Ladder);
-    return ladder;
+void ladder(Vec2 position, float angle) {
+    addPicture(createObject("Ladder", position, angle), kLadderPicture, BattleOrder::Ladder);
 }
 
 }  // namespace velmora

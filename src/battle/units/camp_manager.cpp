@@ -100,7 +100,7 @@ void CampManager::StartAbandonCamp() {
 
 Routine CampManager::RetreatCamp(bool isTotalRetreat) {
     isAbandoned = true;
-    showFleeingCaravans(object().position());
+    fleeingCaravansPart(object().position());
     if (!isTotalRetreat) co_return;
     for (float elapsed = 0; elapsed < kStrikingCampSeconds; elapsed += deltaTime()) {
         mySprRend->color = lerpClamped(kWhite, kTransparent, elapsed / kStrikingCampSeconds);

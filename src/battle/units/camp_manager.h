@@ -21,7 +21,7 @@ struct DefendersPositions {
     Vec2 worldPos;
 };
 
-/// One side's camp: its defenders' posts, the damage done by raids, and its abandonment. Make one with makeCamp.
+/// One side's camp: its defenders' posts, the damage done by raids, and its abandonment. Make one with _campPrefab.
 class CampManager : public Behaviour {
 public:
     Ref<SpriteRenderer> mySprRend;

@@ -44,15 +44,17 @@ struct Bearings {
     }
 };
 
+Object& cantabricCirclePref(Object& parent) {
+    Object& marker = parent.createChild("CantabricCircle");
+    marker.add<SpriteRenderer>(Sprite("effects/riding_circle"), Vec2{2.2f, 2.2f}, BattleOrder::Dust,
+                               Color::hex(0xf6ecd0, 0.55f));
+    return marker;
+}
+
 }  // namespace
 
 Object& CantabricCircles::takeMarker() {
-    if (list_cantCirclePool.empty()) {
-        Object& made = object().createChild("CantabricCircle");
-        made.add<SpriteRenderer>(Sprite("effects/riding_circle"), Vec2{2.2f, 2.2f}, BattleOrder::Dust,
-                                 Color::hex(0xf6ecd0, 0.55f));
-        return made;
-    }
+    if (list_cantCirclePool.empty()) return cantabricCirclePref(object());
     Object& marker = *list_cantCirclePool.front();
     list_cantCirclePool.pop_front();
     return marker;

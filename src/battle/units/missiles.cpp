@@ -30,14 +30,7 @@ ParticleSettings volleyOf(const char* sprite, int count, float size) {
             .alignToMotion = true};
 }
 
-ParticleSettings lookOf(PooledEffect kind) {
-    switch (kind) {
-        case PooledEffect::TowerVolley: return volleyOf("effects/arrow", 4, 0.24f);
-        case PooledEffect::Arrows: return volleyOf("effects/arrow", 12, 0.22f);
-        case PooledEffect::SlingStones: return volleyOf("effects/stone", 14, 0.2f);
-        case PooledEffect::Javelins: return volleyOf("effects/javelin", 9, 0.32f);
-        case PooledEffect::Restock: break;
-    }
+ParticleSettings restocAmmoPref() {
     return {.sprite = Sprite("effects/quiver"),
             .duration = 0.1f,
             .burst = 1,
@@ -49,6 +42,28 @@ ParticleSettings lookOf(PooledEffect kind) {
             .startScale = 0.6f,
             .alignToMotion = true};
 }
+
+ParticleSettings lookOf(PooledEffect kind) {
+    switch (kind) {
+        case PooledEffect::TowerVolley: return volleyOf("effects/arrow", 4, 0.24f);
+        case PooledEffect::Arrows: return volleyOf("effects/arrow", 12, 0.22f);
+        case PooledEffect::SlingStones: return volleyOf("effects/stone", 14, 0.2f);
+        case PooledEffect::Javelins: return volleyOf("effects/javelin", 9, 0.32f);
+        case PooledEffect::Restock: break;
+    }
+    return restocAmmoPref();
+}
+
+/// Hands an effect back to its pool whenever it has played to its end.
+struct ParticleCallBackManager {
+    ParticlesPooling::Pool& whatPart;
+    ParticleSystem& myPartSystem;
+
+    void operator()() const {
+        whatPart.push_back(myPartSystem);
+        myPartSystem.object().setActive(false);
+    }
+};
 
 }  // namespace
 
@@ -72,10 +87,7 @@ ParticleSystem& ParticlesPooling::take(PooledEffect kind, Vec2 position, float a
         Object& made = object().createChild("Effect");
         made.setActive(false);
         auto& effect = made.add<ParticleSystem>(lookOf(kind));
-        effect.onStopped = [&pool, &effect] {
-            pool.push_back(effect);
-            effect.object().setActive(false);
-        };
+        effect.onStopped = ParticleCallBackManager{pool, effect};
         pool.push_back(effect);
     }
     ParticleSystem& effect = *pool.front();

@@ -13,8 +13,9 @@
 namespace velmora {
 namespace {
 
-constexpr LayerMask kAttackers = layerMask(PhysicsLayer::PlayerUnits);
-constexpr LayerMask kDefenders = layerMask(PhysicsLayer::EnemyUnits);
+constexpr LayerMask enemyLayer = layerMask(PhysicsLayer::PlayerUnits);
+constexpr LayerMask friendlyLayer = layerMask(PhysicsLayer::EnemyUnits);
+constexpr PooledEffect projectilePref = PooledEffect::TowerVolley;
 constexpr float kWakeInterval = 2;
 constexpr int kWakesPerVolley = 4;
 constexpr float kRange = 4;
@@ -41,17 +42,17 @@ Routine TowerShoter::TowerShooting(float startDelay) {
 
 bool TowerShoter::isTaken() const {
     const Vec2 here = object().position();
-    if (overlapCircle(here, 1, kDefenders)) return false;
-    return nearestUnit(here, overlapCircleAll(here, 1.5f, kAttackers),
+    if (overlapCircle(here, 1, friendlyLayer)) return false;
+    return nearestUnit(here, overlapCircleAll(here, 1.5f, enemyLayer),
                        [](const UnitMovement& unit) { return !unit.whiteFlag->activeSelf(); });
 }
 
 void TowerShoter::shootNearest() {
     const auto& registry = record<UnitsListBattle>();
     const Vec2 here = object().position();
-    UnitMovement* victim = UnitMovement::of(overlapCircle(here, kRange, kAttackers));
+    UnitMovement* victim = UnitMovement::of(overlapCircle(here, kRange, enemyLayer));
     if (!victim || registry.isBattleFinished) return;
-    projectilesSystem = registry.partPoolingScript->shoot(PooledEffect::TowerVolley, here, victim->position());
+    projectilesSystem = registry.partPoolingScript->shoot(projectilePref, here, victim->position());
     callAfter(kVolleyFlight, &TowerShoter::LandProjectiles);
     victim->ReceiveDamage(kVolleyDamage * missileFactor(*victim, object().rotation()), true, false);
 }
@@ -62,7 +63,7 @@ void TowerShoter::LandProjectiles() {
 
 void TowerShoter::collapse() {
     isTowerActive = false;
-    showDestruction(object().position());
+    destructionPref(object().position());
     createObject("FallenTower", object().position())
         .add<SpriteRenderer>(Sprite(kFallenTowerPicture.sprite), kFallenTowerPicture.size, BattleOrder::Tower - 1);
     startRoutine(animate(kCollapseSeconds, [this](float share) { picture_->color.a = 1 - share; }));

@@ -67,7 +67,7 @@ void UnitMovement::passThreshold() {
         callForHelp();
     } else if (health < kStrengthThresholds[1] && !changedSpriteBroken2) {
         changedSpriteBroken2 = true;
-        leaveCorpses(position(), object().rotation());
+        afterFightPref(position(), object().rotation());
         if (!playerUnit && unitType == UnitType::HQ && record<UnitsListBattle>().eAI_isAdvancedHQ) summonArmy();
     } else if (health < kStrengthThresholds[0] && !changedSpriteBroken1) {
         changedSpriteBroken1 = true;
@@ -160,13 +160,13 @@ void UnitMovement::leaveBattle() {
 
 void UnitMovement::Die() {
     leaveBattle();
-    leaveCorpses(position(), object().rotation());
+    afterFightPref(position(), object().rotation());
     if (playerUnit) unitReference->soldiers = 0;
     if (unitType == UnitType::HQ)
         reportGeneralLost();
     else
         playSound(playerUnit ? AudioIndex::PlayerUnitDestroyed : AudioIndex::EnemyUnitDestroyed);
-    showUnitDeath(position(), sideColorOf(myTeam));
+    unitDeathPart(position(), sideColorOf(myTeam));
     record<UnitsListBattle>().CountBattleUnits();
     DesactivateObjectSecure();
 }

@@ -35,7 +35,7 @@ Routine UnitMovement::ControlMovementHQ() {
             const Vec2 tap = mainCamera()->screenToWorld(input().pointerPosition);
             beginOrderedMove(tap, kTapPrioritySeconds);
             steerTowards(tap);
-            ringIn(tap, sideColorOf(myTeam), 1);
+            ringInPref(tap, sideColorOf(myTeam), 1);
         }
         if (movingTowardsClick && distance(position(), arrowEndPoint) < kOrderPrecision) atClickPosition = true;
         co_await nextFrame();
@@ -66,7 +66,7 @@ Routine UnitMovement::StartBeingCompanion(Ref<Object> compTar) {
     targetAsCompanion = compTar;
     ChangeMoveMode(MoveMode::Run);
     playSound(AudioIndex::CompanionJoins, 0.2f);
-    ringOut(position(), sideColorOf(myTeam), 1.5f);
+    ringOutPref(position(), sideColorOf(myTeam), 1.5f);
 
     co_await seconds(kWayToEscortSeconds);
     isWayToCompanion = false;

@@ -298,7 +298,8 @@ private:
     void EndWallBigDebuf();
     void EndClimbingWall();
     void detourToTarget();
-    Routine MoveToGate(Vec2 moveToPos, Vec2 wayPoint);
+    /// Goes by way of the nearest gate, or else round the end of the ridge.
+    Routine MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown);
     Routine MoveToSiegeDefense(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp

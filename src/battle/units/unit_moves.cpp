@@ -1,4 +1,5 @@
 #include "battle/maps/battle_layers.h"
+#include "battle/maps/map_positions.h"
 #include "battle/units/battle_host.h"
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
@@ -87,13 +88,10 @@ Routine UnitMovement::MoveToOrder(Vec2 moveToPos, bool checkObstacles, MoveMode 
                                   float movePrecision) {
     if (checkObstacles) {
         const bool endsInside = isInsideWalls(moveToPos);
-        std::optional<Vec2> wayPoint;
-        if (endsInside != isInsideWall)
-            wayPoint = ObtainClosestGatePos();
-        else if (!endsInside)
-            wayPoint = ridgeDetour(position(), moveToPos);
-        if (wayPoint) {
-            co_await MoveToGate(moveToPos, *wayPoint);
+        const bool isGate = endsInside != isInsideWall;
+        const auto detour = endsInside ? std::nullopt : ridgeDetour(position(), moveToPos);
+        if (isGate || detour) {
+            co_await MoveToGate(moveToPos, isGate, detour == kRidgeDetourFromBelow);
             co_return;
         }
     }

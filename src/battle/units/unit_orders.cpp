@@ -32,12 +32,14 @@ void UnitMovement::applyPlan(CombatMode combat, MoveMode move, SpecialMovement m
 }
 
 void UnitMovement::ApplyPhaseIII() {
+    if (isRouting()) return;
+    combatMode = combatModeIII;
     if (isSurround && !mainScript->alreadyStartedSurround) BeginSurroundAttack();
-    if (isFree() && !movingTowardsClick) {
-        isSiegeDefender = false;
-        if (!playerUnit) CanFindTarget();
-    }
-    applyPlan(combatModeIII, moveModeIII, MMMIII);
+    if (!isFree() || movingTowardsClick) return;
+    ChangeMoveMode(moveModeIII);
+    isSiegeDefender = false;
+    ApplyMMM(MMMIII, kPlanStepSeconds);
+    if (!playerUnit) CanFindTarget();
 }
 
 void UnitMovement::AssignCombatModes_BP(CombatMode i, CombatMode ii, CombatMode iii) {
@@ -163,7 +165,8 @@ Routine UnitMovement::UpdateArrowPos() {
 
 void UnitMovement::dropSelection() {
     if (arrowCoroutine.running()) StopArrowPosUpdate();
-    if (!selectionSprite->activeSelf()) return;
+    // Closing the panel takes the marker off, but the unit stays selected and may still be waiting for a destination.
+    if (!selectionSprite->activeSelf() && mainScript->selectedUnitScript != this) return;
     mainScript->CloseUnitInfoWhenDestruction();
     selectionSprite->setActive(false);
 }

@@ -17,6 +17,7 @@ constexpr float kShadowOpacity = 0.45f;
 /// The places of UnitsReference::whatEquipmentVisual, and the two weapons that it names.
 constexpr int kWeaponVisual = 0, kShieldVisual = 1, kMissileVisual = 2;
 constexpr int kSpearPicture = 1, kSarissaPicture = 2;
+constexpr const char* kWeaponSprites[]{"effects/spears", "effects/pikes"};
 constexpr const char* kShieldSprites[]{"effects/shields_hoplon", "effects/shields_gaulish", "effects/shields_scutum"};
 
 /// The tilt of the front and of the second rank of pikes.
@@ -25,8 +26,8 @@ constexpr Vec2 kPikesLowered{0, -52};
 constexpr float kPikeTurnSeconds = 2;
 constexpr float kPikeAlertRadius = 4.5f;
 
-SpriteRenderer& addArms(Object& unit, const char* sprite, float height, float y, float pivotY) {
-    SpriteRenderer& arms = addSprite(unit, "Arms", Sprite(sprite), {1, height}, BattleOrder::Weapons, {0, y});
+SpriteRenderer& addArms(Object& unit, const Sprite& sprite, float height, float y, float pivotY) {
+    SpriteRenderer& arms = addSprite(unit, "Arms", sprite, {1, height}, BattleOrder::Weapons, {0, y});
     arms.pivot.y = pivotY;
     return arms;
 }
@@ -71,7 +72,7 @@ void UnitMovement::hideDust() {
 }
 
 void UnitMovement::raiseBanner() {
-    flagObj = addBanner(object(), record<UnitsListBattle>().bannerOf(myTeam));
+    flagObj = bannerPref(object(), record<UnitsListBattle>().bannerOf(myTeam));
     setVisibility(visibility);
 }
 
@@ -79,6 +80,8 @@ void UnitMovement::SetCorrectWeaponVisual() {
     const auto& kinds = unitReference->whatEquipmentVisual;
     canWeapon = kinds[kWeaponVisual] > 0;
     canShield = kinds[kShieldVisual] > 0;
+    if (canWeapon) weaponPref = Sprite(kWeaponSprites[kinds[kWeaponVisual] - 1]);
+    if (canShield) shieldPref = Sprite(kShieldSprites[kinds[kShieldVisual] - 1]);
     myProjIndex = std::max(kinds[kMissileVisual] - 1, 0);
 }
 
@@ -88,11 +91,11 @@ void UnitMovement::InstantiateEquipmentVisual(EquipmentMoment atWhatMoment) {
     if (atWhatMoment == EquipmentMoment::BattleStart && kinds[kWeaponVisual] == kSarissaPicture && !hasWeapon) {
         InstantiateSarissas();
     } else if (atWhatMoment == EquipmentMoment::Hit && canShield) {
-        if (!hasShield) shield = addArms(object(), kShieldSprites[kinds[kShieldVisual] - 1], 0.2f, 0.5f, 0.8f);
+        if (!hasShield) shield = addArms(object(), shieldPref, 0.2f, 0.5f, 0.8f);
         hasShield = isShieldAnimation = true;
         shield->setEnabled(true);
     } else if (atWhatMoment == EquipmentMoment::EnemyInFront && kinds[kWeaponVisual] == kSpearPicture && !hasWeapon) {
-        weapon = addArms(object(), "effects/spears", 0.5f, 0.35f, 0.4f);
+        weapon = addArms(object(), weaponPref, 0.5f, 0.35f, 0.4f);
         hasWeapon = true;
         AnimateEquipmentVisual();
     }
@@ -100,8 +103,8 @@ void UnitMovement::InstantiateEquipmentVisual(EquipmentMoment atWhatMoment) {
 }
 
 void UnitMovement::InstantiateSarissas() {
-    weapon = addArms(object(), "effects/pikes", 0.95f, 0, -0.3f);
-    weaponExtra = addArms(object(), "effects/pikes", 0.95f, -0.35f, -1);
+    weapon = addArms(object(), weaponPref, 0.95f, 0, -0.3f);
+    weaponExtra = addArms(object(), weaponPref, 0.95f, -0.35f, -1);
     weapon->tilt = kPikesRaised.x;
     weaponExtra->tilt = kPikesRaised.y;
     hasWeapon = true;
@@ -186,7 +189,7 @@ void UnitMovement::dropWeapons() {
     weapon->setEnabled(false);
     if (weaponExtra) weaponExtra->setEnabled(false);
     if (!isPhalanx) return;
-    leaveDroppedPikes(position(), object().rotation() + cosmeticRng().range(-90.0f, 90.0f));
+    sarissaDropPref(position(), object().rotation() + cosmeticRng().range(-90.0f, 90.0f));
     // The pikes are lost for good, not just for this battle.
     unitReference->equipment[EquipmentSlot::Weapon] = toInt(WeaponItem::Dagger);
     isPhalanx = isSarissaDown = false;

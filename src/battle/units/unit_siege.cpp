@@ -1,3 +1,4 @@
+#include "battle/maps/map_positions.h"
 #include "battle/units/battle_templates.h"
 #include "battle/units/unit_movement.h"
 #include "battle/units/walls.h"
@@ -21,7 +22,7 @@ void UnitMovement::touchWall(const Collider& wall) {
     } else if (canDeployLadders && !isInsideWall && !isRouting()) {
         StartClimbingWall();
         object().setRotation(angleOf(-offsetFrom(wall)));
-        makeLadder(position(), object().rotation());
+        ladder(position(), object().rotation());
     }
 }
 
@@ -74,7 +75,8 @@ void UnitMovement::detourToTarget() {
     }
 }
 
-Routine UnitMovement::MoveToGate(Vec2 moveToPos, Vec2 wayPoint) {
+Routine UnitMovement::MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown) {
+    const Vec2 wayPoint = isGate ? ObtainClosestGatePos() : fromDown ? kRidgeDetourFromBelow : kRidgeDetourFromAbove;
     beginOrderedMove(moveToPos, kGatePrioritySeconds);
     if (!playerUnit) moveModeII = MoveMode::Run;
     while (movingTowardsClick) {

@@ -45,8 +45,9 @@ void UnitMovement::shootIfAble() {
 
 void UnitMovement::shootAt(UnitMovement& victim) {
     reloadingTime = 0;
-    const auto volley = PooledEffect(toInt(PooledEffect::Arrows) + myProjIndex);
-    projectilesSystem = record<UnitsListBattle>().partPoolingScript->shoot(volley, position(), victim.position());
+    const auto projectilePref = PooledEffect(toInt(PooledEffect::Arrows) + myProjIndex);
+    projectilesSystem =
+        record<UnitsListBattle>().partPoolingScript->shoot(projectilePref, position(), victim.position());
     callAfter(kVolleyFlight, &UnitMovement::LandProjectiles);
     playSound(AudioIndex::Volley);
 

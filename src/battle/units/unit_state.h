@@ -7,6 +7,7 @@
 #include "battle/units/orders.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
+#include "platform/sprite.h"
 
 // The fields of UnitMovement, a group for each topic.
 
@@ -48,6 +49,8 @@ struct UnitParts {
     /// The general's banner.
     Ref<SpriteRenderer> flagObj;
     Ref<SpriteRenderer> weapon, weaponExtra, shield;
+    /// The pictures that those are made from; empty for arms that do not show.
+    Sprite weaponPref, shieldPref;
     /// The escort points of the player's general.
     std::array<Ref<Object>, kCompanionSlots> companionTransf;
 };

@@ -18,7 +18,7 @@ TEST_F(BattleManager, RaisesTheTablesArmyWithItsPlansAndTactics) {
     EXPECT_EQ(battle->battleManager->secondOrderTimer, 4);
 
     const UnitMovement& riders = *registry.enemyUnitsList[7];
-    EXPECT_LT(distance(riders.position(), kEnemyGrid.centreOf(enemyDefaultCell(2))), 0.01f);
+    EXPECT_LT(distance(riders.position(), kEnemyGrid.centreOf(enemyDefaultCells[2])), 0.01f);
     EXPECT_EQ(riders.unitReference->lvl, 1);
     EXPECT_EQ(riders.combatModeII, CombatMode::Aggressive);
     EXPECT_EQ(riders.moveModeIII, MoveMode::Run);
@@ -44,8 +44,8 @@ TEST_F(BattleManager, FlankersWaitOffTheGridWhateverTheFormation) {
     battle->battleManager->ArmyFormationSetUp(1);
 
     EXPECT_LT(own(LC)[0]->position().x, kField.min.x);
-    EXPECT_EQ(own(HC)[0]->unitCell, playerDefaultCell(67));
-    EXPECT_LT(distance(own(LI)[0]->position(), kPlayerGrid.centreOf(playerDefaultCell(66))), 0.01f);
+    EXPECT_EQ(own(HC)[0]->unitCell, playerDefaultCells[67]);
+    EXPECT_LT(distance(own(LI)[0]->position(), kPlayerGrid.centreOf(playerDefaultCells[66])), 0.01f);
 }
 
 TEST_F(BattleManager, AnAmbushedColumnEntersInMarchOrder) {

@@ -55,6 +55,16 @@ TEST_F(Command, AMoveNeedsAFreeMessengerAndAGeneral) {
     EXPECT_EQ(registry.availableMessengers, 1);
 }
 
+TEST_F(Command, APendingMoveEndsWithItsUnitEvenAfterThePanelIsClosed) {
+    const int messengers = registry.availableMessengers;
+    select(*foot);
+    game.tap("ClickOn_SM_MoveTo");
+    game.tap("CloseUnitInfo");
+    foot->ReceiveDamage(1e6f, false, false);
+    game.tapWorld({-8, 0});
+    EXPECT_EQ(registry.availableMessengers, messengers);
+}
+
 TEST_F(Command, HornCallsLockAndFreeEachOther) {
     game.tap("ClickOn_B_SelectOrders");
     EXPECT_FALSE(game.canTap(armyOrder(0)));

@@ -50,8 +50,8 @@ protected:
 
     BattlefieldTest() {
         makeFieldEdges();
-        registry._campScripts = {makeCamp(CampStyle::Velmora, {-10, -8}, kPlayerTeam),
-                                 makeCamp(CampStyle::Roman, {-10, 8}, kEnemyTeam)};
+        registry._campScripts = {_campPrefab(CampStyle::Velmora, {-10, -8}, kPlayerTeam),
+                                 _campPrefab(CampStyle::Roman, {-10, 8}, kEnemyTeam)};
         for (float x : {-19.3f, -18.5f, -1.5f, -0.7f}) {
             player(UnitType::LI, {x, -9.3f});
             enemy(UnitType::LI, {x, 9.3f});

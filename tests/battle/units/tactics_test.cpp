@@ -102,7 +102,9 @@ TEST_F(Tactics, FlankersGetOntoTheFieldEvenThroughAMarsh) {
     game.frame();
     EXPECT_FALSE(overlapCircle(flanker.position(), 1, layerMask(PhysicsLayer::PlayerUnits)));
 
+    flanker.AssignCombatModes_BP(CombatMode::Aggressive, CombatMode::Balanced, CombatMode::Defensive);
     flanker.ApplyPhaseIII();
+    EXPECT_EQ(flanker.combatMode, CombatMode::Aggressive) << "its own battle opens with the first plan";
     EXPECT_FLOAT_EQ(flanker.position().y, 5.7f);
     ASSERT_TRUE(game.runUntil([&] { return !flanker.isSurround; }));
     EXPECT_LT(flanker.position().x, -0.3f);

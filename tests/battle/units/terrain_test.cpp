@@ -33,8 +33,8 @@ TEST_F(Ground, InfantryClimbsAWallAndTakesItsTowerWhileCavalryFindsTheGate) {
     host.isSiege = true;
     const MapPoint gate = dic_siegeGates(55)[0];
     makeTerrainAreas(7);
-    makeGate(GateStyle::Rome, gate);
-    const Ref<Object> tower = makeTower({-15.7f, 4.47f});
+    _gatesPref(GateStyle::Rome, gate);
+    const Ref<Object> tower = towerPrefab({-15.7f, 4.47f});
     UnitMovement& foot = start(player(HI, {-15, -1.5f}), MoveMode::Run);
     UnitMovement& horse = start(player(LC, {-5, 2}));
     horse.ReceiveMessage(MessengerOrder::MoveTo, {-7, 7});
@@ -84,7 +84,7 @@ TEST_F(Camps, AbandonmentCostsMoreTheNearerTheEnemyIs) {
     for (const auto& [gap, level] : {std::pair{3.0f, CampDamageLevel::Intact},
                                      {1.9f, CampDamageLevel::Damaged},
                                      {1.0f, CampDamageLevel::Destroyed}}) {
-        CampManager& camp = makeCamp(CampStyle::Tribal, {raider.position().x, gap}, kEnemyTeam);
+        CampManager& camp = _campPrefab(CampStyle::Tribal, {raider.position().x, gap}, kEnemyTeam);
         camp.StartAbandonCamp();
         EXPECT_EQ(camp.destructionLvl, level);
         EXPECT_FALSE(camp.canBeRaided());
