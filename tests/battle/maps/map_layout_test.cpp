@@ -115,9 +115,9 @@ TEST_F(MapLayout, CampsAndGridsAreDryAndJoinedToEachOtherAndToTheEdges) {
         // Only the ambush is fought at the lake, and its grid stands elsewhere.
         const GridFrame& grid = index == kTrasimene ? kAmbushGrid : kPlayerGrid;
         for (int cell = 0; cell < kGridCells; ++cell) {
-            const Vec2 ours = grid.centreOf(playerDefaultCell(cell));
+            const Vec2 ours = grid.centreOf(playerDefaultCells[cell]);
             EXPECT_TRUE(canStandAt(map, ours) && reach.includes(ours) && !isInside(map, ours)) << shown(ours);
-            const Vec2 theirs = kEnemyGrid.centreOf(enemyDefaultCell(cell));
+            const Vec2 theirs = kEnemyGrid.centreOf(enemyDefaultCells[cell]);
             if (index != kTrasimene && map.siegeNumber == 0) {
                 EXPECT_TRUE(canStandAt(map, theirs) && reach.includes(theirs)) << shown(theirs);
             }
@@ -133,7 +133,7 @@ TEST_F(MapLayout, EveryEnemyUnitStartsOnFirmGroundOnItsSideOfTheWalls) {
             const EnemyArmy army = enemyArmy(battle.number, battle.type, Difficulty(level)).value();
             for (const EnemyRow& row : army.rows) {
                 const Vec2 point = battle.type == kAmbushed ? army.ambushPoints.at(row.place)
-                                                            : kEnemyGrid.centreOf(enemyDefaultCell(row.place));
+                                                            : kEnemyGrid.centreOf(enemyDefaultCells[row.place]);
                 SCOPED_TRACE(fmt::format("{}, difficulty {}, {}", map.name, level, shown(point)));
                 EXPECT_TRUE(canStandAt(map, point));
                 // Saguntum's mounted reserves guard the camp, which lies behind the ridge.
@@ -157,7 +157,7 @@ TEST_F(MapLayout, ColumnsHaveAClearRoadAndAmbushersHaveCover) {
 
         std::vector<Vec2> hideouts = enemyArmy(battle.number, battle.type, Difficulty::Hard).value().ambushPoints;
         for (int cell = 0; battle.type == kAmbushing && cell < kGridCells; ++cell) {
-            hideouts.push_back(kAmbushGrid.centreOf(playerDefaultCell(cell)));
+            hideouts.push_back(kAmbushGrid.centreOf(playerDefaultCells[cell]));
         }
         for (const Vec2& point : hideouts) {
             const bool inCamp = distance(point, dic_CampsPos(battle.mapNumber - 1).player.position()) < 2;
@@ -222,7 +222,7 @@ TEST_F(MapLayout, TheMarathonsBossesFitTheirMaps) {
     const CellLayout& garrison = GetEnemySet_MarathonBoss(BossEvent::Massalians);
     for (const CellList cells : {garrison.heavyInfantry, garrison.skirmishers}) {
         for (const DeployCell cell : cells) {
-            const Vec2 point = kEnemyGrid.centreOf(enemyDefaultCell(cell));
+            const Vec2 point = kEnemyGrid.centreOf(enemyDefaultCells[cell]);
             EXPECT_TRUE(canStandAt(massalia, point) && isInside(massalia, point)) << shown(point);
         }
     }
