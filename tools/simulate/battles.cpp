@@ -29,11 +29,12 @@ struct Setting {
 
 /// Their gear and experience are those of a new campaign.
 constexpr HistoricalTroops kSettingOut{{2, 0, 1, 1, 2, 1, 1}};
-constexpr HistoricalTroops kInIberia{{6, 3, 2, 1, 3, 1, 1}, 1500};
-constexpr HistoricalTroops kAtThePyrenees{{5, 6, 2, 3, 2, 1, 1}, 3500};
-constexpr HistoricalTroops kInGaul{{5, 8, 2, 4, 3, 1, 1}, 7000};
-constexpr HistoricalTroops kOverTheAlps{{5, 11, 2, 5, 3, 1, 0}, 9000};
-constexpr HistoricalTroops kInItaly{{6, 12, 2, 6, 3, 1, 0}, 15000};
+constexpr HistoricalTroops kInIberia{{7, 1, 2, 1, 2, 1, 1}, 1300};
+constexpr HistoricalTroops kAtThePyrenees{{9, 2, 1, 1, 2, 1, 1}, 6000};
+constexpr HistoricalTroops kInGaul{{13, 5, 1, 1, 2, 1, 0}, 12000};
+constexpr HistoricalTroops kOverTheAlps{{15, 6, 1, 3, 2, 1, 0}, 18000};
+constexpr HistoricalTroops kInItaly{{14, 8, 1, 4, 2, 1, 0}, 28000};
+constexpr HistoricalTroops kAllArms{{4, 5, 2, 2, 3, 1, 1}};
 constexpr HistoricalTroops kRecruits{{15, 6, 4, 0, 0, 1, 4}, 100};
 
 constexpr BattleType kOpen = BattleType::Normal;
@@ -172,7 +173,7 @@ Report simulateBattle(const Arguments& arguments) {
 
 Report simulateCustomBattle(const Arguments& arguments) {
     std::vector<UnitType> army;
-    for (UnitType type : kRosterOrder) army.insert(army.end(), kInGaul.units[type], type);
+    for (UnitType type : kRosterOrder) army.insert(army.end(), kAllArms.units[type], type);
     Driver game(arguments.game());
     openCustomBattle(game, arguments.number(0, 1, kBattleMapCount), army, army, Faction::Rome);
     return fight(game, arguments.player());

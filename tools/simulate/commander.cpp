@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 
 constexpr int kPlans = 3;
+constexpr float kFrontRankShare = 0.85f;
 /// After so long without a blow, the commander goes looking for the enemy.
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
@@ -57,10 +58,58 @@ void Commander::setPlan(int plan, MoveMode mode) {
     game_.tap(fmt::format("ClickOn_SelectMM:{}", toInt(mode)));
 }
 
+void Commander::place(UnitMovement& unit, GridCell cell) {
+    DeployGridManager& grid = *battle_.deployGridManager;
+    const auto drag = [&grid](UnitMovement& dragged, GridCell to) {
+        grid.SelectUnit(dragged);
+        grid.selectedUnitCellReference = dragged.unitCell;
+        grid.MultipleSelectedPosition_Player(to);
+    };
+    // Whoever stands there is moved to the rear first.
+    for (UnitMovement* other : registry_.playerUnitsList)
+        for (int spare = kGridCells - 1; other != &unit && other->unitCell == cell && spare >= 0; --spare)
+            drag(*other, playerDefaultCells[spare]);
+    drag(unit, cell);
+}
+
+void Commander::placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken) {
+    for (UnitMovement* unit : units) {
+        const int fromCentre = (placesTaken % kGridColumns + 1) / 2;
+        const int column = kGridColumns / 2 + (placesTaken % 2 ? -fromCentre : fromCentre);
+        place(*unit, playerDefaultCells[(row + placesTaken++ / kGridColumns) * kGridColumns + column]);
+    }
+}
+
+// A wide line with the best foot in its centre, the weakest in support, and the horse at its ends.
+void Commander::drawUpLine() {
+    UnitList army = registry_.playerUnitsList;
+    const auto worth = [](const UnitMovement* unit) {
+        return unit->defaultDefense * unit->defaultDamage * unit->health;
+    };
+    std::stable_sort(army.begin(), army.end(), [&](const auto& a, const auto& b) { return worth(a) > worth(b); });
+    UnitList foot, horse, skirmishers, general;
+    for (const auto& unit : army) {
+        const UnitType type = unit->unitType;
+        if (unit->isSurround) continue;
+        (type == UnitType::HQ  ? general
+         : type == UnitType::S ? skirmishers
+         : isMounted(type)     ? horse
+                               : foot)
+            .push_back(unit);
+    }
+    const int front = int(std::ceil(float(foot.size()) * kFrontRankShare));
+    placeRank(std::span(foot).first(front), 1, 0);
+    placeRank(horse, 1, front);
+    placeRank(std::span(foot).subspan(front), 2, 0);
+    placeRank(skirmishers, 3, 0);
+    placeRank(general, kGridRows - 1, 0);
+}
+
 // Plan I waits or advances in step, plan II looses the horse, and plan III is the pursuit.
 void Commander::deploy() {
     DeployGridManager& grid = *battle_.deployGridManager;
     const auto& save = record<LocalCampaignSave>();
+    drawUpLine();
     grid.ClickOn_SelectAll();
     if (save.isEnemyAttacking) setPlan(0, MoveMode::Hold);
     setPlan(2, MoveMode::Run);
@@ -114,7 +163,7 @@ void Commander::advancePlans() {
     if (plan_ < 0) {
         plan_ = 0;
         if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
-    } else if (plan_ == 0 && (engaged_ >= 2 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
+    } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
         plan_ = 1;
         sound(isAmbushed ? ArmyOrder::Walk : ArmyOrder::PlanII);
         sound(ArmyOrder::Attack);

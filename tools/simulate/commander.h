@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 
+#include "battle/maps/battlefield.h"
 #include "battle/scene/army_orders.h"
 #include "battle/units/units_list_battle.h"
 
@@ -24,6 +26,10 @@ public:
     void sound(ArmyOrder order);
 
 private:
+    void place(UnitMovement& unit, GridCell cell);
+    /// Fills a row from its centre outwards.
+    void placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken);
+    void drawUpLine();
     void setPlan(int plan, MoveMode mode);
     void survey();
     void advancePlans();
