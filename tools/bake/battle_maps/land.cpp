@@ -16,11 +16,6 @@ constexpr Color kSunlit{1.3f, 1.27f, 1.2f};
 constexpr Color kShaded{0.5f, 0.57f, 0.64f};
 constexpr float kContourInterval = 0.2f;
 
-/// 1 on a line and 0 farther than `halfWidth` from it.
-float onLine(float gap, float halfWidth) {
-    return smoothRamp(halfWidth, 0, std::abs(gap));
-}
-
 /// Ragged at the scale of a tussock, to break up the edges that the rasters keep smooth.
 float frayAt(Vec2 point) {
     return fractalNoise(point * 5.5f, 3, 0.7f);
@@ -89,12 +84,12 @@ Color withWater(Color land, const Survey& survey, Vec2 point, float fray, float 
 
 void paintLand(Canvas& canvas, const Survey& survey) {
     const MapDescription& map = survey.map;
-    Raster dryness;
+    MapRaster dryness;
     dryness.transform([&](Vec2 point, float) {
         return 0.42f + 0.55f * fractalNoise((point + survey.noiseOffset) * 0.26f, 5, 0.62f) +
                0.14f * survey.height(point) - 0.4f * smoothRamp(1.8f, 0, survey.water(point));
     });
-    Raster wear;
+    MapRaster wear;
     wear.transform([&](Vec2 point, float) {
         return fractalNoise((point - survey.noiseOffset) * 0.36f, 5, 0.66f) + 0.12f * survey.slope(point) +
                0.3f * smoothRamp(0.7f, -0.7f, survey.scrub(point)) + 0.25f * smoothRamp(0.7f, 0, survey.road(point));

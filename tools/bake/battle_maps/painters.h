@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/battle_maps/canvas.h"
 #include "bake/battle_maps/survey.h"
+#include "bake/painting/canvas.h"
 
 namespace velmora::bake {
 

@@ -28,7 +28,7 @@ Survey::Survey(MapDescription description, int mapIndex) : map(std::move(descrip
     noiseOffset = Random(seed).insideUnitCircle() * 90.0f;
 
     for (const MapShape& shape : map.shapes) {
-        if (Raster* raster = rasterOf(shape.kind)) raster->addPolygon(shape.outline);
+        if (Raster* raster = rasterOf(shape.kind)) raster->addPolygons({shape.outline});
     }
     water.transform([&](Vec2 point, float gap) { return std::min(gap, deep(point)); });
     reserveSites(mapIndex);
@@ -63,10 +63,10 @@ Raster* Survey::rasterOf(ShapeKind kind) {
 void Survey::reserveSites(int mapIndex) {
     const CampSites& camps = dic_CampsPos(mapIndex);
     for (const MapPoint& camp : {camps.player, camps.enemy}) {
-        built.addPolygon(circleAround(camp.position(), kCampClearing));
+        built.addPolygons({circleAround(camp.position(), kCampClearing)});
     }
     for (const MapPoint& house : dic_destroyableAreasPos(map.siegeNumber)) {
-        built.addPolygon(circleAround(house.position(), kFarmsteadClearing));
+        built.addPolygons({circleAround(house.position(), kFarmsteadClearing)});
     }
 }
 
@@ -82,10 +82,10 @@ void Survey::floodMarshes() {
 void Survey::raiseHills() {
     for (const MapShape& shape : map.shapes) {
         if (shape.kind != ShapeKind::Hill) continue;
-        Raster hill;
-        hill.addPolygon(shape.outline);
+        MapRaster hill;
+        hill.addPolygons({shape.outline});
         height.transform([&](Vec2 point, float below) {
-            return below + shape.height * smoothRamp(0.9f, -Raster::kReach, hill(point));
+            return below + shape.height * smoothRamp(0.9f, -MapRaster::kReach, hill(point));
         });
     }
     height.blur(0.6f);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bake/battle_maps/canvas.h"
 #include "bake/battle_maps/woods.h"
+#include "bake/painting/canvas.h"
 
 namespace velmora::bake {
 

@@ -32,11 +32,19 @@ void addLines(std::vector<Line>& lines, const json& list) {
 
 }  // namespace
 
+Line farmSites(const Country& country) {
+    Line sites;
+    for (const Stop& stop : country.stops) sites.insert(sites.end(), stop.farms.begin(), stop.farms.end());
+    for (const Line& byway : country.byways) sites.insert(sites.end(), {byway.front(), byway.back()});
+    return sites;
+}
+
 Country readCountry(const std::string& folder, bool tutorial) {
     Country country;
     const json geography = readJson(folder + (tutorial ? "/tutorial_geography.json" : "/geography.json"));
     addLines(country.land, geography.at("land"));
     addLines(country.rivers, geography.at("rivers"));
+    addLines(country.lakes, geography.value("lakes", json::array()));
     for (const json& range : geography.at("mountains"))
         country.mountains.push_back({lineOf(range.at("ridge")), range.at("halfWidth"), range.at("height")});
 

@@ -30,6 +30,7 @@ struct Stop {
 struct Country {
     std::vector<Line> land;
     std::vector<Line> rivers;
+    std::vector<Line> lakes;
     std::vector<MountainRange> mountains;
     std::vector<Stop> stops;
     /// The carts' roads.
@@ -37,6 +38,9 @@ struct Country {
     /// The outline of each region, loose where it runs through the sea.
     std::vector<Line> regions;
 };
+
+/// Where the game draws a farm and where a byway ends.
+Line farmSites(const Country& country);
 
 /// Reads the campaign's country, or the tutorial's, from content/campaign.
 Country readCountry(const std::string& folder, bool tutorial);

@@ -16,14 +16,14 @@ constexpr float kTutorial = 128;
 constexpr float kCoarse = 40;
 constexpr float kOverlay = 24;
 
+constexpr int kJpegQuality = 82;
+
 void savePainting(const std::string& path, const Rect& area, float pixelsPerUnit, const Country& country,
                   decltype(paintCountry)* paint) {
-    const Vec2 size = area.size() * pixelsPerUnit;
-    cairo_surface_t* image =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, roundHalfEven(size.x), roundHalfEven(size.y));
-    paint(image, area, country);
-    savePicture(image, path);
-    cairo_surface_destroy(image);
+    Canvas canvas(area, roundHalfEven(area.size().x * pixelsPerUnit),
+                  path.ends_with(".png") ? Canvas::Backing::Clear : Canvas::Backing::Opaque);
+    paint(canvas, country);
+    savePicture(canvas.surface(), path, kJpegQuality);
 }
 
 void bake(const std::string& content, const std::filesystem::path& output, const std::vector<std::string>& pieces) {
@@ -38,7 +38,7 @@ void bake(const std::string& content, const std::filesystem::path& output, const
     } else if (name == "regions") {
         savePainting(output, kCampaignMapBounds, kOverlay, country, paintRegions);
     } else if (name == "tutorial") {
-        savePainting(output, kTutorialMapBounds, kTutorial, country, paintCountry);
+        savePainting(output, kTutorialMapBounds, kTutorial, country, paintFramedCountry);
     } else {
         savePainting(output, areaOfPiece(name), kSharp, country, paintCountry);
     }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cairo.h>
-
 #include "bake/campaign_map/country.h"
+#include "bake/painting/canvas.h"
 
 namespace velmora::bake {
 
-// Each fills the whole image with the given area of the map.
-
-/// Sea, land, mountains, rivers and roads. The game draws the towns and farms over it.
-void paintCountry(cairo_surface_t* image, const Rect& area, const Country& country);
+/// Sea, land, mountains, forests, rivers and roads. The game draws the towns and farms over it.
+void paintCountry(Canvas& canvas, const Country& country);
+/// The same within a ruled border, for a map that is seen whole.
+void paintFramedCountry(Canvas& canvas, const Country& country);
 /// The four regions as translucent washes on a clear ground. The game writes their names.
-void paintRegions(cairo_surface_t* image, const Rect& area, const Country& country);
+void paintRegions(Canvas& canvas, const Country& country);
 
 }  // namespace velmora::bake

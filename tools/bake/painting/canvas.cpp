@@ -1,19 +1,18 @@
-#include "bake/battle_maps/canvas.h"
-
-#include "bake/battle_maps/survey.h"
+#include "bake/painting/canvas.h"
 
 namespace velmora::bake {
 
-Canvas::Canvas(Rect area, int side, Backing backing)
+Canvas::Canvas(Rect area, int width, Backing backing)
     : area_(area),
-      side_(side),
-      surface_(
-          cairo_image_surface_create(backing == Backing::Clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, side, side),
-          cairo_surface_destroy),
+      width_(width),
+      height_(roundHalfEven(area.size().y / pixelSize())),
+      surface_(cairo_image_surface_create(backing == Backing::Clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_,
+                                          height_),
+               cairo_surface_destroy),
       pen_(cairo_create(surface()), cairo_destroy) {
     cairo_scale(pen_.get(), 1 / pixelSize(), -1 / pixelSize());
     cairo_translate(pen_.get(), -area.min.x, -area.max.y);
-    cairo_set_line_cap(pen_.get(), CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(pen_.get(), CAIRO_LINE_JOIN_ROUND);
 }
 
 void Canvas::trace(const Outline& points, Color color) {
@@ -57,6 +56,14 @@ void Canvas::castShadow(const Outline& polygon, float height) {
         for (Vec2& point : shadow) point -= kSunward * (height * reach);
         fill(shadow, kShadow.withAlpha(0.17f));
     }
+}
+
+void Canvas::keepWithin(const std::vector<Outline>& polygons) {
+    for (const Outline& polygon : polygons) {
+        cairo_new_sub_path(pen_.get());
+        trace(polygon, kWhite);
+    }
+    cairo_clip(pen_.get());
 }
 
 void Canvas::draw(const Canvas& other) {

@@ -4,15 +4,23 @@
 
 #include <memory>
 
+#include "battle/maps/noise.h"
 #include "battle/maps/outline.h"
 
 namespace velmora::bake {
 
+/// Towards the sun, which stands at the upper left.
+inline constexpr Vec2 kSunward{-0.64f, 0.77f};
 inline constexpr Color kShadow = Color::hex(0x141c18);
 
 /// The colour, lighter or darker, at the same opacity.
 inline Color shaded(Color color, float light) {
     return (color * light).withAlpha(color.a);
+}
+
+/// 1 on a line and 0 farther than `halfWidth` from it.
+inline float onLine(float gap, float halfWidth) {
+    return smoothRamp(halfWidth, 0, std::abs(gap));
 }
 
 /// A rectangle that is turned: `along` and `across` lead from its centre to the middles of two sides.
@@ -34,16 +42,17 @@ struct Plot {
     }
 };
 
-/// A square picture of an area of the world, which is drawn on in world units.
+/// A picture of an area of the world, which is drawn on in world units.
 class Canvas {
 public:
     enum class Backing { Opaque, Clear };
 
-    Canvas(Rect area, int side, Backing backing = Backing::Opaque);
+    /// `width` is in pixels.
+    Canvas(Rect area, int width, Backing backing = Backing::Opaque);
 
     const Rect& area() const { return area_; }
-    int side() const { return side_; }
-    float pixelSize() const { return area_.size().x / float(side_); }
+
+    float pixelSize() const { return area_.size().x / float(width_); }
     cairo_surface_t* surface() const { return surface_.get(); }
 
     void fill(const Outline& polygon, Color color);
@@ -55,6 +64,8 @@ public:
     /// The shadow of a convex thing of the given height that stands on the polygon.
     void castShadow(const Outline& polygon, float height);
     void draw(const Canvas& other);
+    /// From now on, nothing is drawn outside the polygons.
+    void keepWithin(const std::vector<Outline>& polygons);
 
     /// Replaces every pixel of an opaque canvas by `paint(point, color)`.
     template <class Paint>
@@ -63,8 +74,8 @@ public:
         auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface()));
         const float size = pixelSize();
         const auto byte = [](float channel) { return std::uint32_t(clamp01(channel) * 255 + 0.5f); };
-        for (int y = 0; y < side_; ++y) {
-            for (int x = 0; x < side_; ++x, ++pixel) {
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x, ++pixel) {
                 const Vec2 point{area_.min.x + (float(x) + 0.5f) * size, area_.max.y - (float(y) + 0.5f) * size};
                 const Color color = paint(point, Color::hex(*pixel));
                 *pixel = byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
@@ -77,7 +88,8 @@ private:
     void trace(const Outline& points, Color color);
 
     Rect area_;
-    int side_;
+    int width_;
+    int height_;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen_;
 };
