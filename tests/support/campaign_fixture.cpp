@@ -92,4 +92,22 @@ void CampaignTest::audit() {
     for (const std::string& fault : game.audit()) ADD_FAILURE() << fault;
 }
 
+void CampaignTest::auditEveryScreen() {
+    for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1536, 2048}, Vec2{1080, 2400}, Vec2{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        game.application().resize(screen);
+        game.frame();
+        audit();
+    }
+}
+
+void CampaignTest::auditEveryLanguage() {
+    const int first = toInt(interfaceLanguage());
+    for (int step = 1; step <= kLanguageCount; ++step) {
+        setInterfaceLanguage(Language((first + step) % kLanguageCount));
+        SCOPED_TRACE(testing::Message() << "language " << toInt(interfaceLanguage()));
+        auditEveryScreen();
+    }
+}
+
 }  // namespace velmora

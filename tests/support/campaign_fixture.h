@@ -36,6 +36,10 @@ protected:
 
     /// Fails the test for whatever the audit finds on the screen.
     void audit();
+    /// The same at each of the four sizes of screen. Ends on the usual one.
+    void auditEveryScreen();
+    /// The same in each language. Ends on the language in force.
+    void auditEveryLanguage();
 
     static CampaignUI& ui() { return *findFirst<CampaignUI>(); }
     static ArmyResources& treasury() { return *ui().armyResourcesScript; }

@@ -73,7 +73,7 @@ Box& ArmyScreen::buildDisbandWarning() {
 void ArmyScreen::ClickOn_ArmyStats() {
     if (isOpen()) return ClickOn_ReturnFromAS();
     open();
-    showPage(*rosterPage, Texts::string_AS_Title);
+    showRoster();
     showDisbandWarning(false);
     ClickOn_ViewArmyInfo();
     ui.roster->OrderUnitsReferences();
@@ -84,7 +84,7 @@ void ArmyScreen::ClickOn_ArmyStats() {
 void ArmyScreen::ClickOn_ReturnFromAS() {
     if (!rosterPage->activeSelf()) {
         play("SelectSmallUI");
-        return showPage(*rosterPage, Texts::string_AS_Title);
+        return officers_->UI_Officers->activeSelf() ? ExitOfficersScreen() : ExitMarchingFormationScreen();
     }
     close();
     ClickOn_ViewArmyInfo();
@@ -95,6 +95,10 @@ void ArmyScreen::showPage(const Node& page, const Localized& name) {
     for (Box* each : {rosterPage.get(), march_->UI_MarchFormation.get(), officers_->UI_Officers.get()})
         each->setActive(each == &page);
     text_AS_Title->setText(name);
+}
+
+void ArmyScreen::showRoster() {
+    showPage(*rosterPage, Texts::string_AS_Title);
 }
 
 void ArmyScreen::ClickOn_OpenMarchingFormationScreen() {
@@ -192,7 +196,7 @@ void ArmyScreen::ClickOn_RejectDisband() {
     showDisbandWarning(false);
 }
 
-void ArmyScreen::ClickOn_AcceptDisband() {
+void ArmyScreen::DestroyDisbandedUnit() {
     play("UI_disbandUnit");
     record<CampaignStatistics>().troopsDisbanded += roundHalfEven(selectedUnitRef->soldiers);
     std::erase(ui.roster->units(), selectedUnitRef);

@@ -38,8 +38,11 @@ private:
 
     void ClickOn_ReturnFromAS();
     void showPage(const Node& page, const Localized& name);
+    void showRoster();
     void ClickOn_OpenMarchingFormationScreen();
+    void ExitMarchingFormationScreen() { showRoster(); }
     void ClickOn_OpenOfficersScreen();
+    void ExitOfficersScreen() { showRoster(); }
 
     void showArmy();
     void CalcuteArmyHealCost();
@@ -50,7 +53,8 @@ private:
 
     void showDisbandWarning(bool shown);
     void ClickOn_RejectDisband();
-    void ClickOn_AcceptDisband();
+    void ClickOn_AcceptDisband() { DestroyDisbandedUnit(); }
+    void DestroyDisbandedUnit();
 
     float totalHealingCost = 0;
 

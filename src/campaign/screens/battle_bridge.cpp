@@ -75,7 +75,7 @@ void BattleBridge::StartBattleTransition() {
 
 Routine BattleBridge::FadeScreen() {
     fadeScreen->setActive(true);
-    return animate(kFadeDuration, [this](float t) { fadeScreen->backgroundColor = kBlack.withAlpha(t * t); });
+    return animate(kFadeDuration, [this](float t) { fadeScreen->backgroundColor = kBlack.withAlpha(CustomEaseIn(t)); });
 }
 
 void BattleBridge::SendCampaignLocalDataToBattle() {

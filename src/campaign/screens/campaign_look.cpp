@@ -4,6 +4,7 @@
 #include "platform/enum_array.h"
 #include "platform/record.h"
 #include "shell/state/units_sprites_references.h"
+#include "texts/tables/government_texts.h"
 
 namespace velmora {
 
@@ -31,11 +32,20 @@ Box& unitCounter(UnitType type, float size) {
         .size(size);
 }
 
+std::string monthsText(int months) {
+    constexpr Localized kOneMonth{"1 month", "1 mes", "1 mois", "1 mês", "1 mese"};
+    return months == 1 ? kOneMonth.str() : fmt::format("{} {}", months, GovernmentTexts::monthName.str());
+}
+
 Box& ResourceLabels::build(const std::string& name, float fontSize) {
+    return build({name + ":0", name + ":1", name + ":2"}, fontSize);
+}
+
+Box& ResourceLabels::build(const std::array<std::string, 3>& names, float fontSize) {
     Box& figures = row();
     const std::array icons{Icon::Gold, Icon::Supplies, Icon::Equipment};
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i] = label("0").fontSize(fontSize).singleLine().named(fmt::format("{}:{}", name, i));
+        labels[i] = label("0").fontSize(fontSize).singleLine().named(names[i]);
         figures.append(row(icon(icons[i], fontSize * 1.3f), *labels[i]).justify(Align::Center).grow());
     }
     return figures;

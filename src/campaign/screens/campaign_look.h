@@ -43,12 +43,16 @@ Box& medallionFace(const Icon& which, float size, bool primary);
 /// A unit type's full-strength counter in the player's colour.
 Box& unitCounter(UnitType type, float size);
 
+/// A span of time: "2 months".
+std::string monthsText(int months);
+
 /// Three figures, for gold, supplies and equipment.
 struct ResourceLabels {
     std::array<Ref<Label>, 3> labels;
 
     /// The figures in a row, each beside its icon and named `name:0` to `name:2`.
     Box& build(const std::string& name, float fontSize = theme::kHeadingSize);
+    Box& build(const std::array<std::string, 3>& names, float fontSize = theme::kHeadingSize);
     void show(Resources amounts) const;
 };
 

@@ -10,8 +10,8 @@ class CampaignStart : public CampaignPart {
 public:
     using CampaignPart::CampaignPart;
 
-    /// Plays the ambience that suits the army's settlement.
-    void AmbienceSoundsSetUp();
+    /// Changes to the ambience that suits the settlement which the army has reached.
+    void CallCampaignAmbience() { AmbienceSoundsSetUp(); }
 
 private:
     void onStart() override;
@@ -25,6 +25,7 @@ private:
     void LateStartNewCampaign();
     void LateStartLoadCampaign();
     void beginSounds();
+    void AmbienceSoundsSetUp();
     void CallCampaignAudioAndAmbience();
 
     void LateStartAfterBattle2();

@@ -63,7 +63,8 @@ void ConvoyMessage::markSlot(int index) {
     for (Node* child : arrivedConvoys->activeChildren()) static_cast<Button*>(child)->selected = slot++ == index;
 }
 
-void ConvoyMessage::hideDetails() {
+void ConvoyMessage::ShowConvoysMessage() {
+    play("GoldSound");
     detailedConvoyInfo->setActive(false);
     markSlot(-1);
 }
@@ -92,7 +93,7 @@ void ConvoyMessage::ClickOn_Convoy(int index) {
     convoyLostTribute.show(convoy.cargo() - convoy.delivered());
 }
 
-void ConvoyMessage::ClickOn_ExitConvoyMessage() {
+void ConvoyMessage::ExitConvoysMessage() {
     ui.notifications->close(NotificationKind::Convoys);
 }
 

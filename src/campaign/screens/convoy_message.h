@@ -12,12 +12,14 @@ public:
 
     /// Adds the notification, and fills the message from RegionsManager::convoysArrived.
     void announce(Resources tribute);
-    void hideDetails();
+    /// Readies the message to be opened, with no convoy chosen.
+    void ShowConvoysMessage();
 
 private:
     void onCreate() override;
     void ClickOn_Convoy(int index);
-    void ClickOn_ExitConvoyMessage();
+    void ClickOn_ExitConvoyMessage() { ExitConvoysMessage(); }
+    void ExitConvoysMessage();
     void markSlot(int index);
 
     ResourceLabels totalTribute, convoyTribute, convoyLostTribute, convoyDestroyedTribute;

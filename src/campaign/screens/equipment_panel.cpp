@@ -89,7 +89,8 @@ void EquipmentPanel::ClickOn_ChangeEquip(EquipmentSlot slot) {
         Label& effects = label(GetEquipmentStringInfo(slot, item)).named(fmt::format("text_EquipInfoChoose:{}", place));
         Button& entry = card(ON(ClickOn_NewEquip, place)).flow(Flow::Row).items(Align::Center).gap(20);
         entry.selected = item == newEquipment[slot];
-        button_AS_EquipChoose->append(entry.with(image(equipmentPicture(slot, item)).size(kItemSize), effects.grow()));
+        Image& picture = image(equipmentPicture(slot, item)).named(fmt::format("image_AS_EquipSlotChoose:{}", place));
+        button_AS_EquipChoose->append(entry.with(picture.size(kItemSize), effects.grow()));
         ++place;
     }
     UI_AS_NewEquipment->setActive(true);

@@ -15,7 +15,7 @@ constexpr float kPortraitSize = 150;
 /// `direction` is the way in which a good rating moves the figure.
 Box& traitMark(const Icon& which, const Localized& name, int rating, int direction) {
     const int change = direction * rating * int(RegionsManager::kPointsPerRating);
-    const Color colour = rating == 0 ? theme::kMuted : rating > 0 ? theme::kGood : theme::kBad;
+    const Color colour = rating == 0 ? defaultTextColor : rating > 0 ? theme::kGood : theme::kBad;
     Label& figure = label(rating == 0 ? "–" : fmt::format("{:+}%", change)).bold().tint(colour);
     return column(note(name).singleLine(), row(icon(which, 40), figure).gap(10)).gap(0).opacity(rating == 0 ? 0.5f : 1);
 }

@@ -92,10 +92,7 @@ void Notifications::EmptyLeftScreen() {
 
 void Notifications::ClickOn_LeftScreenButton(NotificationKind kind) {
     if (currentMessage) currentMessage->setActive(false);
-    if (kind == NotificationKind::Convoys) {
-        play("GoldSound");
-        ui.convoyMessage->hideDetails();
-    }
+    if (kind == NotificationKind::Convoys) ui.convoyMessage->ShowConvoysMessage();
     if (kind == NotificationKind::Desertion) play("hornDesertion");
     ui.HideUI();
     currentMessage = panels_[kind];

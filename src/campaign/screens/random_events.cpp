@@ -64,14 +64,16 @@ RandomEvent currentEvent() {
 }  // namespace
 
 void RandomEvents::onCreate() {
-    Box& answers = column(BIND(acceptButton, primaryButton(kContinueCaption, ON(ClickOn_REM_Accept)))).gap(12);
+    Box& accept = column(primaryButton(kContinueCaption, ON(ClickOn_REM_Accept)));
+    Box& answers = column().gap(12);
+    UI_buttonsGrid = {accept, answers};
     for (int index = 0; index < kMostDecisions; ++index) {
         UI_textOptions[index] = buttonLabel();
         UI_buttonsOptions[index] = primaryButton(ON(ClickOn_REM_Decision, index)).with(*UI_textOptions[index]);
         answers.append(*UI_buttonsOptions[index]);
     }
     Box& frame = panel(BIND(picture, column()), BIND(text_REM_Title, heading()),
-                       parchment(scroll(BIND(text_REM_content, ink()).fontSize(40))), answers);
+                       parchment(scroll(BIND(text_REM_content, ink()).fontSize(40))), accept, answers);
     ui.notifications->setPanel(NotificationKind::RandomEvent,
                                BIND(UI_RandomEvent_Parent, ui.mapInterface->addMessage(frame)));
 }
@@ -104,7 +106,8 @@ void RandomEvents::raise(RandomEvent event) {
 }
 
 void RandomEvents::showDecisions(int count) {
-    acceptButton->setActive(count == 0);
+    UI_buttonsGrid[0]->setActive(count == 0);
+    UI_buttonsGrid[1]->setActive(count > 0);
     for (int index = 0; index < kMostDecisions; ++index) UI_buttonsOptions[index]->setActive(index < count);
 }
 

@@ -56,7 +56,8 @@ private:
 
     Ref<Box> UI_RandomEvent_Parent, picture;
     Ref<Label> text_REM_Title, text_REM_content;
-    Ref<Button> acceptButton;
+    /// The single button that accepts, then the group of decisions.
+    std::array<Ref<Box>, 2> UI_buttonsGrid;
     std::array<Ref<Button>, kMostDecisions> UI_buttonsOptions;
     std::array<Ref<Label>, kMostDecisions> UI_textOptions;
 };

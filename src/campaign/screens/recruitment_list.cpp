@@ -7,8 +7,6 @@ namespace velmora {
 
 namespace {
 
-using Texts = TextManager;
-
 constexpr Localized kHint{"Tap an offer to pick it. Tap it again in your army to give it back.",
                           "Toca una oferta para elegirla. Tócala de nuevo en tu ejército para devolverla.",
                           "Touchez une offre pour la choisir. Touchez-la dans votre armée pour y renoncer.",
@@ -33,7 +31,7 @@ Label& RecruitmentList::figure(Ref<Label>& field, const char* name) {
 Box& RecruitmentList::build(Node& offers, Node& army, Action back, Action hire) {
     army_ = army;
     armyScroll_ = scroll(army);
-    Box& columns = row(cardColumn(terms_.offers, scroll(offers)), cardColumn(Texts::text_RL_YourArmy, *armyScroll_))
+    Box& columns = row(cardColumn(terms_.offers, scroll(offers)), cardColumn(terms_.yourArmy, *armyScroll_))
                        .items(Align::Stretch)
                        .gap(12)
                        .height(kColumnsHeight);
@@ -42,10 +40,10 @@ Box& RecruitmentList::build(Node& offers, Node& army, Action back, Action hire) 
     warning = well(heading(terms_.tooPoor).tint(theme::kBad)).at(anchor::kMiddleBar).named(terms_.warningName).hidden();
     hire_ = primaryButton(terms_.hire, std::move(hire))
                 .with(stat(terms_.currency, figure(totalPrice_, "totalPrice")).margin(12, 0));
-    Box& bill = row(
-        button(Icon::Back, std::move(back)),
-        captioned(Texts::text_RL_Capacity, Icon{"icons/barracks-tent"}, figure(capacity_, "CapacityNumber")).width(280),
-        hire_->grow());
+    Box& bill =
+        row(button(Icon::Back, std::move(back)),
+            captioned(terms_.capacity, Icon{"icons/barracks-tent"}, figure(capacity_, "CapacityNumber")).width(280),
+            hire_->grow());
     page =
         column(stack(columns, *warning), stack(*hint_, buildDetails()).height(kDetailsHeight), bill).gap(12).hidden();
     reset();
@@ -58,10 +56,10 @@ Box& RecruitmentList::buildDetails() {
                      captioned(terms_.price, terms_.currency, figure(price_, "hirePrice")));
     Box& upkeep = row(stat(Icon::Gold, figure(monthlyGold_, "monthlyGold")),
                       stat(Icon::Supplies, figure(monthlySupplies_, "monthlySupplies")));
-    Box& figures = row(captioned(Texts::text_RL_Soldiers, Icon::Soldiers, figure(soldiers_, "SoldiersNumber")),
-                       captioned(Texts::text_RL_Attack, unit_icon::kAttack, figure(attack_, "AttackNumber")),
-                       captioned(Texts::text_RL_Defense, unit_icon::kDefence, figure(defence_, "DefenseNumber")),
-                       captioned(Texts::text_RL_MonthlyCost, upkeep));
+    Box& figures = row(captioned(terms_.soldiers, Icon::Soldiers, figure(soldiers_, "SoldiersNumber")),
+                       captioned(terms_.attack, unit_icon::kAttack, figure(attack_, "AttackNumber")),
+                       captioned(terms_.defence, unit_icon::kDefence, figure(defence_, "DefenseNumber")),
+                       captioned(terms_.monthlyCost, upkeep));
     details_ = well(title, figures.justify(Align::Stretch)).gap(4).padding(24, 12).named(terms_.detailsName);
     return *details_;
 }
@@ -73,12 +71,7 @@ Box& RecruitmentList::priceTag(UnitType type) const {
         .justify(Align::Center);
 }
 
-void RecruitmentList::addToTotal(float price) {
-    showTotal(total_ + roundHalfEven(price));
-}
-
 void RecruitmentList::showTotal(int total) {
-    total_ = total;
     totalPrice_->setText(std::to_string(total));
     hire_->alpha = total > 0 ? 1 : kIdleOpacity;
 }

@@ -11,7 +11,9 @@ struct RecruitmentTerms {
     const char* prefix;
     const char* detailsName;
     const char* warningName;
-    Localized offers, price, hire, tooPoor;
+    Localized offers, yourArmy, capacity, hire, tooPoor;
+    /// The captions of the picked type's details.
+    Localized price, soldiers, attack, defence, monthlyCost;
     const Icon& currency;
     float UnitTemplate::*cost;
 };
@@ -27,21 +29,18 @@ public:
     /// The price to put on an offer's card.
     Box& priceTag(UnitType type) const;
 
-    int total() const { return total_; }
-    void addToTotal(float price);
+    void showTotal(int total);
     void showCapacity(int units);
     /// Also scrolls to the newest pick.
     void showDetails(const UnitTemplate& picked);
-    /// Forgets the bill and the details.
+    /// Clears the bill and the details.
     void reset();
 
 private:
     Label& figure(Ref<Label>& field, const char* name);
     Box& buildDetails();
-    void showTotal(int total);
 
     const RecruitmentTerms& terms_;
-    int total_ = 0;
 
     Ref<Box> details_, hint_;
     Ref<Node> army_;

@@ -1,5 +1,7 @@
 #include "campaign/screens/recruitment_screen.h"
 
+#include <utility>
+
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/roster.h"
 #include "campaign/screens/unit_ui_campaign.h"
@@ -18,18 +20,30 @@ constexpr RecruitmentTerms kLevyTerms{.prefix = "RL",
                                       .detailsName = "localTroopInfo",
                                       .warningName = "UI_NotEnoughEquipment",
                                       .offers = Texts::text_RL_Available,
-                                      .price = Texts::text_RL_AssembleCost,
+                                      .yourArmy = Texts::text_RL_YourArmy,
+                                      .capacity = Texts::text_RL_Capacity,
                                       .hire = Texts::text_RL_Assemble,
                                       .tooPoor = Texts::text_RL_NotEnoughEquip,
+                                      .price = Texts::text_RL_AssembleCost,
+                                      .soldiers = Texts::text_RL_Soldiers,
+                                      .attack = Texts::text_RL_Attack,
+                                      .defence = Texts::text_RL_Defense,
+                                      .monthlyCost = Texts::text_RL_MonthlyCost,
                                       .currency = Icon::Equipment,
                                       .cost = &UnitTemplate::equipment_hireLocal};
 constexpr RecruitmentTerms kMercenaryTerms{.prefix = "RM",
                                            .detailsName = "MercInfo",
                                            .warningName = "UI_NotEnoughGold",
                                            .offers = Texts::text_RM_Available,
-                                           .price = Texts::text_RM_HirePrice,
+                                           .yourArmy = Texts::text_RM_YourArmy,
+                                           .capacity = Texts::text_RM_Capacity,
                                            .hire = Texts::text_RM_Hire,
                                            .tooPoor = Texts::text_RM_NotEnoughGold,
+                                           .price = Texts::text_RM_HirePrice,
+                                           .soldiers = Texts::text_RM_Soldiers,
+                                           .attack = Texts::text_RM_Attack,
+                                           .defence = Texts::text_RM_Defense,
+                                           .monthlyCost = Texts::text_RM_MonthlyCost,
                                            .currency = Icon::Gold,
                                            .cost = &UnitTemplate::gold_hireMerc};
 
@@ -161,8 +175,19 @@ void RecruitmentScreen::leaveLists() {
         list->reset();
         list->page->setActive(false);
     }
+    totalCostEquipment = totalCostGold = 0;
     treasury().armyTemporalCapacity = 0;
     ChooseRecruit_Buttons->setActive(true);
+}
+
+void RecruitmentScreen::UpdateTotalPrice(float g) {
+    totalCostGold += roundHalfEven(g);
+    mercenaries_.showTotal(totalCostGold);
+}
+
+void RecruitmentScreen::UpdateTotalEquipPrice(float g) {
+    totalCostEquipment += roundHalfEven(g);
+    levies_.showTotal(totalCostEquipment);
 }
 
 void RecruitmentScreen::ShowMercInfo() {
@@ -186,31 +211,33 @@ int RecruitmentScreen::unhiredOffers(UnitType type) const {
 }
 
 void RecruitmentScreen::ClickOn_HireLocal() {
-    if (!canPay(levies_, treasury().equipment)) return;
+    if (totalCostEquipment == 0) return;
+    if (treasury().equipment < totalCostEquipment) return warn(levies_, &RecruitmentScreen::ResetNotEnoughEquipment);
     play("EquipmentSound");
-    treasury().SubstractResources(0, 0, levies_.total());
+    treasury().SubstractResources(0, 0, std::exchange(totalCostEquipment, 0));
     record<CampaignStatistics>().localRecruited += enlistPicks(levies_, *Grid_YourArmy_Local, Faction::Velmora);
 }
 
 void RecruitmentScreen::ClickOn_HireMercs() {
-    if (!canPay(mercenaries_, treasury().gold)) return;
+    if (totalCostGold == 0) return;
+    if (treasury().gold < totalCostGold) return warn(mercenaries_, &RecruitmentScreen::ResetNotEnoughGold);
     play("GoldSound");
-    treasury().SubstractResources(mercenaries_.total(), 0, 0);
+    treasury().SubstractResources(std::exchange(totalCostGold, 0), 0, 0);
     record<CampaignStatistics>().mercenaryHired +=
         enlistPicks(mercenaries_, *Grid_YourArmy_Mercs, mercenaryPeople(currentSettlement()));
 }
 
-bool RecruitmentScreen::canPay(RecruitmentList& list, int purse) {
-    if (list.total() == 0) return false;
-    if (purse >= list.total()) return true;
+void RecruitmentScreen::warn(RecruitmentList& list, void (RecruitmentScreen::*reset)()) {
     list.warning->setActive(true);
-    cancelCall(&RecruitmentScreen::hideWarnings);
-    callAfter(kWarningSeconds, &RecruitmentScreen::hideWarnings);
-    return false;
+    cancelCall(reset);
+    callAfter(kWarningSeconds, reset);
 }
 
-void RecruitmentScreen::hideWarnings() {
+void RecruitmentScreen::ResetNotEnoughEquipment() {
     levies_.warning->setActive(false);
+}
+
+void RecruitmentScreen::ResetNotEnoughGold() {
     mercenaries_.warning->setActive(false);
 }
 

@@ -21,8 +21,8 @@ public:
     void dismiss() override;
 
     // What the cards report when they are picked or given back.
-    void UpdateTotalPrice(float g) { mercenaries_.addToTotal(g); }
-    void UpdateTotalEquipPrice(float g) { levies_.addToTotal(g); }
+    void UpdateTotalPrice(float g);
+    void UpdateTotalEquipPrice(float g);
     void ShowMercInfo();
     void ShowLocalInfo();
     void UpdateArmyCapacitfy();
@@ -46,12 +46,15 @@ private:
 
     void ClickOn_HireLocal();
     void ClickOn_HireMercs();
-    /// False, with a warning if need be, unless there is a bill and the purse covers it.
-    bool canPay(RecruitmentList& list, int purse);
-    void hideWarnings();
+    /// Shows the list's warning until `reset` hides it again.
+    void warn(RecruitmentList& list, void (RecruitmentScreen::*reset)());
+    void ResetNotEnoughEquipment();
+    void ResetNotEnoughGold();
     /// Returns how many have joined.
     int enlistPicks(RecruitmentList& list, const Node& grid, Faction people);
 
+    int totalCostEquipment = 0;
+    int totalCostGold = 0;
     RecruitmentList levies_, mercenaries_;
     Ref<Box> UI_Recruitment, ChooseRecruit_Buttons, Grid_Available_Local;
     Ref<Button> Button_LocalRecruitment;

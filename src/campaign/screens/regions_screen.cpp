@@ -26,7 +26,9 @@ constexpr float kBanditsAtFullTribute = 10;
 constexpr float kLargeComplianceChange = 10;
 constexpr float kLargeBanditsChange = 5;
 
-constexpr Localized kOneMonth{"1 month", "1 mes", "1 mois", "1 mês", "1 mese"};
+/// The arrows for a small and a large change.
+constexpr const char* growthSprite[]{"campaign/growth_small", "campaign/growth_large"};
+
 constexpr Localized kGovernor{"Governor", "Gobernador", "Gouverneur", "Governador", "Governatore"};
 
 std::string percent(float value, bool plus = false) {
@@ -50,7 +52,7 @@ Box& line(const Icon& which, const Localized& name, Nodes&... values) {
 
 void RegionsScreen::Trend::show(float change, bool rising, bool good, float largeChange) const {
     growth->setText(percent(change, rising));
-    arrow->sprite = Sprite(std::abs(change) < largeChange ? "campaign/growth_small" : "campaign/growth_large");
+    arrow->sprite = Sprite(growthSprite[std::abs(change) < largeChange ? 0 : 1]);
     arrow->setLocalRotation(rising ? 0 : 180);
     level->color = arrow->color = growth->color = colourOf(good);
 }
@@ -69,11 +71,13 @@ Box& RegionsScreen::buildState() {
                    figure("UI_LO_RL_complianceGrowth")};
     bandits_ = {figure("UI_LO_RL_banditsX"), image().named("imageGroowth:1").size(40),
                 figure("UI_LO_RL_banditsGrowth")};
+    Box& income =
+        income_.build({"UI_LO_RL_goldInc", "UI_LO_RL_suppliesInc", "UI_LO_RL_equipmentInc"}, theme::kBodySize);
     return well(line(campaign_icon::kRegions, Texts::text_RL_captured, BIND(UI_LO_RL_captureX, figure({}))),
                 line(campaign_icon::kConvoy, Texts::text_RL_time, BIND(UI_LO_RL_timeX, figure({}))),
                 line(campaign_icon::kCompliance, Texts::text_RL_compliance, *compliance_.arrow, *compliance_.level),
                 line(kBanditsIcon, Texts::text_RL_bandits, *bandits_.arrow, *bandits_.level), divider(),
-                row(label(Texts::text_RL_tribute), income_.build("UI_LO_RL_income", theme::kBodySize).grow()))
+                row(label(Texts::text_RL_tribute), income.grow()))
         .gap(10);
 }
 
@@ -81,7 +85,8 @@ Box& RegionsScreen::buildRegionalArmy() {
     Button& governor =
         card(ON(ClickOn_GeneralsListScreen)).flow(Flow::Row).items(Align::Center).padding(20, 10).gap(24);
     governor.append(BIND(portrait_, image()).size(104),
-                    column(note(kGovernor), BIND(UI_LO_RL_generalName, figure({}))).gap(0).grow(), icon(Icon::Forward));
+                    column(note(Texts::text_RL_general), BIND(UI_LO_RL_generalName, figure({}))).gap(0).grow(),
+                    icon(Icon::Forward));
 
     BIND(slider_upkeed,
          slider([this](float v) { SetRegionalArmyUpkpeek(std::round(v * kSliderSteps) / kSliderSteps); }))
@@ -91,9 +96,10 @@ Box& RegionsScreen::buildRegionalArmy() {
     };
     return well(heading(Texts::text_RL_army).fontSize(theme::kBodySize), governor,
                 column(row(note(Texts::text_RL_unkeep), spacer(), note(Texts::text_RL_tribute)), *slider_upkeed).gap(0),
+                note(Texts::text_RL_armyTraits).tint(theme::kGold).centered(),
                 grid(3, effect(Texts::text_RL_tribute2, BIND(UI_LO_RL_tributeGrowth, figure({}))),
                      effect(Texts::text_RL_compliance2, *compliance_.growth),
-                     effect(Texts::generalBandits, *bandits_.growth)))
+                     effect(Texts::text_RL_bandits2, *bandits_.growth)))
         .gap(10);
 }
 
@@ -130,8 +136,7 @@ void RegionsScreen::DisplayRegionsList(Region region) {
 
     UI_LO_RL_regionName->setText(Texts::regionName[region]);
     UI_LO_RL_captureX->setText(percent(float(regions.captured[region])));
-    const int months = regions.distance[region];
-    UI_LO_RL_timeX->setText(months == 1 ? kOneMonth.str() : std::to_string(months) + " " + Texts::monthName);
+    UI_LO_RL_timeX->setText(monthsText(regions.distance[region]));
     compliance_.level->setText(percent(float(regions.compliance[region])));
     bandits_.level->setText(percent(float(regions.bandits[region])));
 

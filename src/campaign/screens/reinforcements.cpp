@@ -93,6 +93,10 @@ void Reinforcements::enlist(UnitType type, int count) {
 
 void Reinforcements::ClickOn_AddRFTtroops() {
     play("SelectUI");
+    ExitRFTscreen();
+}
+
+void Reinforcements::ExitRFTscreen() {
     UI_WS_RFT->setActive(false);
     record<LocalCampaignSave>().isRFT = false;
     ui.ShowUI();

@@ -23,6 +23,7 @@ private:
     void GiveRFTcontent();
     void enlist(UnitType type, int count);
     void ClickOn_AddRFTtroops();
+    void ExitRFTscreen();
 
     Ref<Box> UI_WS_RFT;
     Ref<Label> text_RFTsuppliesX, text_RFTequipmentX, text_RFThiX, text_RFThcX;

@@ -140,7 +140,7 @@ void SenateScreen::CheckSenateSupport() {
 void SenateScreen::CheckRFTConvoyTime() {
     const auto& convoy = record<LocalCampaignSave>()._RFTconvoy;
     convoyUnderWay->setActive(convoy.has_value());
-    if (convoy) objectWithText_timeRFT->setText(fmt::format("{} {}", convoy->time, Texts::monthName.str()));
+    if (convoy) objectWithText_timeRFT->setText(monthsText(convoy->time));
 }
 
 bool SenateScreen::canAddToGift() const {

@@ -72,11 +72,9 @@ void SettlementActions::onCreate() {
              BIND(UI_PrisonersParent, buildPrisoners()),
              BIND(button_AcceptCapturedSettScreen, primaryButton(kContinueCaption, ON(ClickOn_AcceptCapturedRegion)))));
 
-    BIND(UI_RaidResults, frame.addMessage(Frieze::Raid, heading(TextManager::text_RAID_Title), well(raidLoot.build("")),
+    Box& loot = raidLoot.build({"RR_goldNumber", "RR_suppliesNumber", "RR_equipmentNumber"});
+    BIND(UI_RaidResults, frame.addMessage(Frieze::Raid, heading(TextManager::text_RAID_Title), well(loot),
                                           primaryButton(kContinueCaption, ON(ClickOn_RaidResultsAccept))));
-    raidLoot.labels[0]->name = "RR_goldNumber";
-    raidLoot.labels[1]->name = "RR_suppliesNumber";
-    raidLoot.labels[2]->name = "RR_equipmentNumber";
 }
 
 Box& SettlementActions::buildPrisoners() {
@@ -113,7 +111,7 @@ void SettlementActions::CheckEnemyAttackInRegion() {
         return startBattle(BattleType::Normal);
     }
 
-    ui.start->callAfter(kAmbienceDelay, &CampaignStart::AmbienceSoundsSetUp);
+    ui.start->callAfter(kAmbienceDelay, &CampaignStart::CallCampaignAmbience);
     ui.mapInterface->UI_Options->setActive(true);
     ui.mapInterface->UI_DownButtons->setActive(true);
     QuickMenuSetUp();

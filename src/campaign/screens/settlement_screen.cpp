@@ -150,23 +150,28 @@ void SettlementScreen::SendScouts2() {
     const CampaignIconsInteractions& target = *selectedSettlement;
 
     if (rng().range(0, 100) <= scouts.scoutRisk[which]) {
-        play("scoutingFail");
         scouts.infoStatus[which] = ScoutInfo::Failed;
-        scouts.scoutReport[which] = TextManager::string_Sc_scoutFailed;
         scouts.attempt[which] += kRiskPerFailure;
-        showScouting();
-        return;
+        return ShowScoutReport(target);
     }
 
     ui.randomEvents->CheckIfRandomEvent(EventSituation::Scouting);
-    play("scouting");
     const bool found = holdsEnemy(target);
     scouts.infoStatus[which] = found ? ScoutInfo::EnemyFound : ScoutInfo::NoEnemy;
-    scouts.scoutReport[which] = found ? enemyReport(target) : TextManager::string_Sc_settlementClear.str();
     if (found) ui.enemyMarkers->CampaignEnemyArmyAppear(target.iconNumber, which);
-    showScouting();
+    ShowScoutReport(target);
     scouts.scoutRisk[which] = 0;
     text_scoutRiskX->setText("0%");
+}
+
+void SettlementScreen::ShowScoutReport(const CampaignIconsInteractions& targetSett) {
+    auto& scouts = record<ScoutManager>();
+    const ScoutInfo outcome = scouts.infoStatus[scouts.whatSett];
+    play(outcome == ScoutInfo::Failed ? "scoutingFail" : "scouting");
+    scouts.scoutReport[scouts.whatSett] = outcome == ScoutInfo::Failed    ? TextManager::string_Sc_scoutFailed.str()
+                                          : outcome == ScoutInfo::NoEnemy ? TextManager::string_Sc_settlementClear.str()
+                                                                          : enemyReport(targetSett);
+    showScouting();
 }
 
 }  // namespace velmora

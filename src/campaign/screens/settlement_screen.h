@@ -27,6 +27,7 @@ private:
     int CalculateScoutRisk();
     void ClickOn_SendScouts();
     void SendScouts2();
+    void ShowScoutReport(const CampaignIconsInteractions& targetSett);
 
     bool showingCurrentSettlement = true;
     Ref<CampaignIconsInteractions> selectedSettlement;

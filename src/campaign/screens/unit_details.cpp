@@ -142,6 +142,10 @@ void UnitDetails::CheckAvailableUpgrade() {
     AS_Button_Upgrade->setActive(target && !canRearm(*unit_));
     if (!target) return;
     image_UpgradeTo.show(*target);
+    CalculateUpgradeCost();
+}
+
+void UnitDetails::CalculateUpgradeCost() {
     upgradeCost = upgradePrice(*unit_);
     AS_UpgradeNumber->setText(std::to_string(roundHalfEven(upgradeCost)));
     AS_Button_Upgrade->interactable = upgradeCost <= float(treasury().equipment);

@@ -31,6 +31,7 @@ private:
     void CheckUnitUISpriteExp();
     void CalcuteUnitHealCost();
     void CheckAvailableUpgrade();
+    void CalculateUpgradeCost();
     void ClickOn_HealUnit();
     void ClickOn_Upgrade();
     void ClickOn_EquipUnit();

@@ -64,6 +64,8 @@ std::vector<UnitUI_Campaign*> UnitUI_Campaign::cardsOf(const Node& grid) {
 }
 
 void UnitUI_Campaign::onCreate() {
+    defaultColor = record<UnitsSpritesReferences>().playerColor.withAlpha(1);
+    selectedColor = defaultColor.withAlpha(kSelectedAlpha);
     button().onClick = [this] { ClickOnUnitUI_Camp(); };
     Box& counter = stack(BIND(imageBackground, image()), BIND(picture, image()),
                          BIND(image_exp, image()).size(46).at(anchor::kTopRight));
@@ -89,7 +91,7 @@ void UnitUI_Campaign::CheckShowingSprite() {
 void UnitUI_Campaign::showSelected(bool selected) {
     isSelected = selected;
     button().selected = selected;
-    imageBackground->color = record<UnitsSpritesReferences>().playerColor.withAlpha(selected ? kSelectedAlpha : 1);
+    imageBackground->color = selected ? selectedColor : defaultColor;
 }
 
 void UnitUI_Campaign::SelectUnitUI() {

@@ -57,6 +57,7 @@ private:
     void giveBack();
     void toggleFlanking();
 
+    Color defaultColor, selectedColor;
     Ref<Image> picture, imageBackground, image_exp;
     Ref<Label> text_soldiers;
 };

@@ -32,10 +32,6 @@ struct BirdFlight {
 const BirdFlight kBirdFlights[] = {
     {{-0.5f, -5.5f}, -80}, {{-4, 4}, 35}, {{1, 5.5f}, 101}, {{4, 1.7f}, 172}, {{3, -5}, -113.5f}};
 
-float CustomEaseIn(float t) {
-    return t * t;
-}
-
 /// A view too large for the map is centred on it.
 float clampedOrCentred(float value, float low, float high) {
     return low > high ? (low + high) / 2 : std::clamp(value, low, high);

@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+/// The curve of the camera's zooms and of the fade into battle.
+constexpr float CustomEaseIn(float t) {
+    return t * t;
+}
+
 /// The campaign's camera, on the object "Main Camera". It follows the march, looks ahead to the next settlement, zooms
 /// into battle, runs the map view and now and then sends birds across it.
 class CameraScript : public Behaviour {

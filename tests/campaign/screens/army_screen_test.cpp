@@ -7,6 +7,7 @@
 #include "campaign/screens/unit_ui_campaign.h"
 #include "platform/scenes.h"
 #include "shell/state/assign_scene_to_load.h"
+#include "shell/units/unit_levels.h"
 #include "support/campaign_fixture.h"
 
 namespace velmora {
@@ -168,11 +169,14 @@ TEST_F(ArmyScreenTest, ATapOnTheMapDropsTheEquipmentChoiceAndThenTheUnit) {
 TEST_F(ArmyScreenTest, WhatIsBoughtReachesTheBattleAndElationEndsWithIt) {
     const UnitPtr foot = unitOf(LI);
     const std::string name = foot->unitUniqueName;
-    const float plainAttack = foot->attack, plainMorale = foot->morale;
-    const float weaponGain =
-        GetEquipmentModifiers(EquipmentSlot::Weapon, 0)[EquipmentModifier::Attack] -
-        GetEquipmentModifiers(EquipmentSlot::Weapon, toInt(foot->weapon()))[EquipmentModifier::Attack];
-    ASSERT_NE(weaponGain, 0);
+    const float plainAttack = foot->attack, plainDefence = foot->defense, plainMorale = foot->morale;
+    const UnitLevel &recruit = kUnitLevels[foot->lvl], &veteran = kUnitLevels[foot->lvl + 1];
+    foot->AdvanceLevelByREM();
+    const EquipmentModifiers oldWeapon = GetEquipmentModifiers(EquipmentSlot::Weapon, toInt(foot->weapon()));
+    const EquipmentModifiers newWeapon = GetEquipmentModifiers(EquipmentSlot::Weapon, 0);
+    const auto weaponGain = [&](EquipmentModifier column) { return newWeapon[column] - oldWeapon[column]; };
+    ASSERT_NE(weaponGain(EquipmentModifier::Attack), 0);
+    ASSERT_GT(veteran.attackExpMod, recruit.attackExpMod);
     record<ArmySkills>().aSkills_points = 3;
     ui().randomEvents->raise(RandomEvent::PlunderersDelight);
     for (const char* step :
@@ -195,8 +199,26 @@ TEST_F(ArmyScreenTest, WhatIsBoughtReachesTheBattleAndElationEndsWithIt) {
     const auto same = std::find_if(fielded.begin(), fielded.end(),
                                    [&](const auto& unit) { return unit->unitReference->unitUniqueName == name; });
     ASSERT_NE(same, fielded.end());
-    EXPECT_FLOAT_EQ((*same)->unitReference->attack, plainAttack + weaponGain + 0.5f);
-    EXPECT_FLOAT_EQ((*same)->maxMorale, plainMorale * 1.02f * 1.1f);
+    game.tap("ClickOn_StartBattle");
+    game.wait(2);
+    game.tapWorld((*same)->position());
+    ASSERT_EQ(game.textOf("text_BA_UnitUniqueName"), name);
+
+    // Each figure reads "present/full".
+    const auto full = [&](const char* figure) {
+        const std::string text = game.textOf(figure);
+        return std::stof(text.substr(text.find('/') + 1));
+    };
+    constexpr float kOfficerAttack = 0.5f, kLootSharing = 1.02f, kElation = 1.1f;
+    EXPECT_NEAR(full("text_BA_AttackX"),
+                plainAttack + weaponGain(EquipmentModifier::Attack) + veteran.attackExpMod - recruit.attackExpMod +
+                    kOfficerAttack,
+                0.051f);
+    EXPECT_NEAR(full("text_BA_DefenseX"),
+                plainDefence + weaponGain(EquipmentModifier::Defence) + veteran.defenseExpMod - recruit.defenseExpMod,
+                0.051f);
+    EXPECT_NEAR(full("text_BA_MoraleX"),
+                (plainMorale + veteran.moraleExpMod - recruit.moraleExpMod) * kLootSharing * kElation, 0.51f);
 
     returnVictorious();
     EXPECT_FALSE(campaign().isArmyElated);
@@ -245,11 +267,7 @@ TEST_F(ArmyScreenTest, EveryPageFitsAFullArmyInEveryLanguageOnEveryScreen) {
                                  "_ExitArmySkills"}) {
             SCOPED_TRACE(testing::Message() << step << " in language " << language);
             game.tap(std::string("ClickOn") + step);
-            for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1536, 2048}, Vec2{1080, 2400}, Vec2{1080, 1920}}) {
-                game.application().resize(screen);
-                game.frame();
-                audit();
-            }
+            auditEveryScreen();
         }
     }
 }

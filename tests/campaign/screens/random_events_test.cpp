@@ -62,7 +62,6 @@ TEST_F(RandomEventsTest, EveryAnswerHasItsEffectAndItsConclusion) {
         {EquipmentConvoy, kAccept, 10, {{"equipment", 50}}},
     };
     start(holding(11));
-    setInterfaceLanguage(Language::French);
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.conclusion);
         regions().compliance.fill(50);
@@ -73,10 +72,11 @@ TEST_F(RandomEventsTest, EveryAnswerHasItsEffectAndItsConclusion) {
 
         ui().randomEvents->raise(answer.event);
         game.tap("ClickOn_LeftScreenButton:3");
-        audit();
+        auditEveryLanguage();
         game.tap(answer.decision == kAccept ? "ClickOn_REM_Accept"
                                             : "ClickOn_REM_Decision:" + std::to_string(answer.decision));
         EXPECT_EQ(game.textOf("text_REM_content"), TextManager::text_REM_conclusion[answer.conclusion].str());
+        auditEveryLanguage();
         game.tap("ClickOn_REM_Accept");
         EXPECT_EQ(figures(), expected);
         EXPECT_FALSE(game.find("ClickOn_LeftScreenButton:3"));

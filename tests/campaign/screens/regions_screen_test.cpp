@@ -39,7 +39,7 @@ TEST_F(GovernmentTest, TheSliderAndTheGovernorSetTributeAndGrowth) {
     EXPECT_EQ(effects(), "-25% +0% 0%");
     game.slide("slider_upkeed", 1);
     EXPECT_EQ(effects(), "+0% -20% +10%");
-    EXPECT_EQ(game.textOf("UI_LO_RL_income:0"), "92");
+    EXPECT_EQ(game.textOf("UI_LO_RL_goldInc"), "92");
 
     game.slide("slider_upkeed", 0.5f);
     appoint(17);

@@ -66,7 +66,7 @@ TEST_F(SenateTest, ADueConvoyArrivesOnceByLandOrSeaThoughAskedForTwice) {
         EXPECT_EQ(findAll<Trirreme_Campaign>().size(), bySea ? 4u : 0u);
         const int supplies = treasury().supplies;
         game.until("UI_WS_RFT", 3);
-        audit();
+        auditEveryLanguage();
         game.tap("ClickOn_AddRFTtroops");
         game.wait(5);
         EXPECT_TRUE(game.canTap("ClickOn_Senate"));
