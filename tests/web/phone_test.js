@@ -160,8 +160,9 @@ test('a first run, a custom battle, a march, a save and a reload', async (t) => 
   await phone.look('march');
 
   await phone.page.reload();
-  await phone.tap('ClickOn_PlayCampaign', 'ClickOn_OpenLoadScreen', 'ClickOn_LoadCampaign:0', 'ClickOn_Options');
-  assert.equal((await phone.ask('locate', 'currentIconName')).text, 'Nova Velmora');
+  await phone.tap('ClickOn_PlayCampaign', 'ClickOn_OpenLoadScreen', 'ClickOn_LoadCampaign:0');
+  assert.equal((await phone.until('currentIconName')).text, 'Nova Velmora');
+  await phone.tap('ClickOn_Options');
   assert.deepEqual(phone.lines.filter((line) => line.startsWith('error')), []);
 
   const exit = await phone.until('ClickOn_O_Exit');

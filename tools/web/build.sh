@@ -30,8 +30,8 @@ build_web() {
     build_release assets
     export NODE_PATH=/usr/share/nodejs
     build web "${1:-site}" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-        -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O2 -DVELMORA_BAKED_ASSETS="$PWD/build/release/assets"
+        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" \
+        -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Os -DVELMORA_BAKED_ASSETS="$PWD/build/release/assets"
 }
 
 check_web() {

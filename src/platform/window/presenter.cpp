@@ -9,6 +9,16 @@ namespace {
 
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
+SDL_Window* openPortraitWindow(const char* title) {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const int height = std::min(display.h * 9 / 10, display.w * 16 / 9);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window, 180, 180);
+    return window;
+}
+
 SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -39,7 +49,10 @@ struct CardCopy : Texture::Upload {
 
 void Presenter::restart() {
     renderer_.reset();
-    renderer_ = {SDL_CreateRenderer(&window_, -1, 0), SDL_DestroyRenderer};
+    // In a browser the old context takes the window's input with it, so the window is made anew as well.
+    window_.reset();
+    window_ = {openPortraitWindow(title_), SDL_DestroyWindow};
+    renderer_ = {SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer};
     accelerated_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending()) == 0;
 }
 

@@ -10,10 +10,13 @@ struct SDL_Window;
 
 namespace velmora {
 
-/// Shows draw lists through SDL's renderer, and keeps the graphics card's copies of their textures.
+/// Opens the window, shows draw lists in it, and keeps the graphics card's copies of their textures.
 class Presenter {
 public:
-    explicit Presenter(SDL_Window& window) : window_(window) { restart(); }
+    explicit Presenter(const char* title) : title_(title) { restart(); }
+
+    /// Null if none could be opened.
+    SDL_Window* window() const { return window_.get(); }
 
     Vec2 pixels() const;
     void show(const DrawList& list);
@@ -24,7 +27,8 @@ private:
     SDL_Texture* uploaded(Texture& texture, int level);
     void showRasterized(const DrawList& list);
 
-    SDL_Window& window_;
+    const char* title_;
+    std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;  ///< Uploads are valid while it lives.
     bool accelerated_ = false;
 };

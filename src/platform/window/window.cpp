@@ -21,16 +21,6 @@ constexpr int kFrameRateWhileHidden = 10;
 /// A longer gap between frames means that the game was put to sleep.
 constexpr float kLongestStall = 2;
 
-SDL_Window* openPortraitWindow(const char* title) {
-    SDL_Rect display{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &display);
-    const int height = std::min(display.h * 9 / 10, display.w * 16 / 9);
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) SDL_SetWindowMinimumSize(window, 180, 180);
-    return window;
-}
-
 /// SDL falls back on drivers that show nothing.
 bool hasDisplay() {
     if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -41,14 +31,15 @@ bool hasDisplay() {
 /// The game in its window: feeds it events and time, and shows and plays what comes of them.
 class Session {
 public:
-    Session(SDL_Window& window, std::function<void(int)> buildScene)
-        : window_(window),
-          presenter_(window),
+    Session(const char* title, std::function<void(int)> buildScene)
+        : presenter_(title),
           application_({.buildScene = std::move(buildScene),
                         .dataFolder = host::defaultDataFolder(),
                         .seed = std::random_device()(),
                         .screenPixels = presenter_.pixels(),
                         .decodeInBackground = true}) {}
+
+    bool hasWindow() const { return presenter_.window() != nullptr; }
 
     /// Returns the frame rate to go on at, or 0 at the end.
     int frame() {
@@ -62,8 +53,8 @@ public:
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float elapsed =
             float(double(now - std::exchange(lastFrameAt_, now)) / double(SDL_GetPerformanceFrequency()));
-        const bool wasHidden = std::exchange(
-            hidden_, inBackground_ || (SDL_GetWindowFlags(&window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
+        const bool wasHidden = std::exchange(hidden_, inBackground_ || (SDL_GetWindowFlags(presenter_.window()) &
+                                                                        (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
         speakers_.pause(hidden_);
         if (hidden_) return kFrameRateWhileHidden;
 
@@ -109,13 +100,12 @@ private:
 
     void postMouse(InputEvent::Kind kind, int x, int y) {
         int width = 1, height = 1;
-        SDL_GetWindowSize(&window_, &width, &height);
+        SDL_GetWindowSize(presenter_.window(), &width, &height);
         mouse_ = pixelToScreen(Vec2(x, y) / Vec2(width, height) * screenPixels());
         application_.post({kind, mouse_, kMouseFinger});
     }
 
     // The application's textures and sounds must go before the devices that hold them.
-    SDL_Window& window_;
     Presenter presenter_;
     AudioDevice speakers_;
     Application application_;
@@ -133,15 +123,13 @@ int runInWindow(const char* title, std::function<void(int)> buildScene) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = hasDisplay() ? openPortraitWindow(title) : nullptr;
-    if (!window) {
+    auto session = hasDisplay() ? std::make_shared<Session>(title, std::move(buildScene)) : nullptr;
+    if (!session || !session->hasWindow()) {
         fmt::print(stderr, "{} needs a display to open its window on, and found none.\n", title);
         return 1;
     }
     SDL_StopTextInput();
-    host::runMainLoop(
-        [session = std::make_shared<Session>(*window, std::move(buildScene))] { return session->frame(); });
-    SDL_DestroyWindow(window);
+    host::runMainLoop([session = std::move(session)] { return session->frame(); });
     SDL_Quit();
     return 0;
 }
