@@ -76,7 +76,7 @@ void BattleOptions::ClickOn_Settings() {
 }
 
 void BattleOptions::ClickOn_Help(int i) {
-    battle_.adressablesLoader->LoadEncyclopedia(object(), i);
+    battle_.adressablesLoader->LoadEncyclopedia(*canvas_, i);
     setTimeScale(0);
 }
 

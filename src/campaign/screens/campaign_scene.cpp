@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-CampaignUI& buildCampaignScene() {
-    const SceneServices services = addSceneServices(campaignSounds());
+CampaignUI& buildCampaignScene(HelpScreenTemplate helpScreen) {
+    const SceneServices services = addSceneServices(campaignSounds(), std::move(helpScreen));
     Object& controller = createObject("CampaignUI");
     CampaignUI& ui = controller.add<CampaignUI>(*services.audioManager, *services.adressablesLoader);
     // Made last, so that its camera size holds over the one that the start sets.
