@@ -41,6 +41,7 @@ struct BattleOrder {
     static constexpr int Gate = -50;
     static constexpr int Tower = -45;
     static constexpr int Ladder = -40;
+    static constexpr int TreesUnderUnits = -35;
     static constexpr int DeployGrid = -30;
     static constexpr int Dust = -20;
     static constexpr int UnitShadow = -10;

@@ -15,6 +15,7 @@ constexpr float kColliderTolerance = 0.06f;
 /// Flanking troops and marching columns start this far outside the field.
 constexpr float kApproachMargin = 1.2f;
 constexpr float kEdgeThickness = 3;
+constexpr float kCanopyOpacity = 0.5f;
 
 /// Null for what is only painted.
 const char* tagOf(ShapeKind kind) {
@@ -29,6 +30,40 @@ const char* tagOf(ShapeKind kind) {
         default: return nullptr;
     }
 }
+
+/// Trees that the units under them show through: the picture is drawn solid below the units, and half clear above.
+/// Once it is given a see-through colour, it is drawn just so.
+class TreesRenderer : public SpriteRenderer {
+public:
+    explicit TreesRenderer(Sprite trees) : SpriteRenderer(std::move(trees), kPaintedField.size(), BattleOrder::Trees) {}
+
+    void draw(DrawList& list, const Affine& placement) const override {
+        (color.a < 1 ? this : canopy_)->SpriteRenderer::draw(list, placement);
+    }
+
+private:
+    class Underlay : public SpriteRenderer {
+    public:
+        explicit Underlay(const SpriteRenderer& trees)
+            : SpriteRenderer(trees.sprite, trees.size, BattleOrder::TreesUnderUnits), trees_(trees) {}
+
+        void draw(DrawList& list, const Affine& placement) const override {
+            if (trees_.color.a == 1) SpriteRenderer::draw(list, placement);
+        }
+
+    private:
+        const SpriteRenderer& trees_;
+    };
+
+    void onCreate() override {
+        object().add<Underlay>(*this);
+        auto& canopy = object().add<SpriteRenderer>(sprite, size, sortingOrder, kWhite.withAlpha(kCanopyOpacity));
+        canopy.setEnabled(false);
+        canopy_ = &canopy;
+    }
+
+    const SpriteRenderer* canopy_ = nullptr;
+};
 
 Sprite mapPicture(int mapIndex, const char* layer) {
     return Sprite(fmt::format("battle_maps/{:02}_{}", mapIndex + 1, layer));
@@ -82,8 +117,7 @@ SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground) {
 }
 
 SpriteRenderer& makeTreesPicture(Sprite trees) {
-    return createObject("battleMapTrees", kFieldCentre)
-        .add<SpriteRenderer>(std::move(trees), kPaintedField.size(), BattleOrder::Trees);
+    return createObject("battleMapTrees", kFieldCentre).add<TreesRenderer>(std::move(trees));
 }
 
 }  // namespace velmora

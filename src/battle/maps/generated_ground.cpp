@@ -25,7 +25,7 @@ Color landColor(const GroundParameters& parameters, Vec2 at, float height) {
     const float patches = fractalNoise(at * 0.33f, 5, 0.62f);
     const Color grass = lerpClamped(kGrass, kDryGrass, 0.1f + 0.8f * drought + 0.55f * patches + 0.3f * height);
     const float wear = fractalNoise(Vec2{at.y, at.x} * 0.4f, 5, 0.68f) + 0.8f * bareness;
-    const Color land = lerpClamped(grass, kEarth, 0.8f * smoothRamp(0.6f, 1.05f, wear));
+    const Color land = lerpClamped(grass, kEarth, 0.6f * smoothRamp(0.45f, 1.25f, wear));
     const Color tint = lerpClamped(kWhite, parameters._color1, kTintStrength);
     return lerpClamped(land * tint, kOvercast, 2 * (1 - parameters._color1.a));
 }
