@@ -34,7 +34,7 @@ inline constexpr EnumArray<SpecialMovement, OrderLook> sprite_MMM{{
     {"command/forward", {"Ahead", "De frente", "En avant", "Em frente", "Avanti"}},
     {"command/left", {"Left", "Izquierda", "Gauche", "Esquerda", "Sinistra"}},
     {"command/right", {"Right", "Derecha", "Droite", "Direita", "Destra"}},
-    {"command/back", {"Back", "Atrás", "Reculer", "Recuar", "Indietro"}},
+    {"command/back", {"Back", "Atrás", "Reculer", "Para trás", "Indietro"}},
     {"command/defend_camp", {"Guard", "Proteger", "Garder", "Proteger", "Presidia"}},
 }};
 

@@ -16,7 +16,7 @@ constexpr Localized kHint{"Tap the field to lead your general", "Toca el campo p
                           "Touchez le terrain pour guider votre général", "Toque no campo para guiar seu general",
                           "Tocca il campo per guidare il tuo generale"};
 constexpr OrderLook kCallLook{"command/call_companion", {"Follower", "Seguidor", "Compagnon", "Seguidor", "Seguace"}};
-constexpr Localized kRelease{"Release", "Liberar", "Libérer", "Liberar", "Congeda"};
+constexpr Localized kRelease{"Release", "Liberar", "Libérer", "Liberar", "Libera"};
 
 constexpr Color kSteering{0.53f, 0.5f, 1, 1};
 constexpr Color kNotSteering{1, 1, 1, 0.9f};

@@ -11,6 +11,8 @@ namespace velmora {
 
 namespace {
 
+constexpr Localized kAfterOneMonth{
+    " month and has brought:", " mes y ha traído:", " mois et apporte :", " mês e trouxe:", " mese e ha portato:"};
 constexpr Localized kAnd{" and ", " y ", " et ", " e ", " e "};
 
 std::string banditList(const Convoys& convoy) {
@@ -86,7 +88,8 @@ void ConvoyMessage::ClickOn_Convoy(int index) {
     const auto& journey = TextManager::convoyMessage_1;
     const auto& bandits = TextManager::convoyMessage_2;
     destroyedText->setText(loss[0] + origin + loss[1] + banditList(convoy) + ".\n\n" + loss[2]);
-    journeyText->setText(journey[0] + origin + journey[1] + std::to_string(convoy.time) + journey[2]);
+    journeyText->setText(journey[0] + origin + journey[1] + std::to_string(convoy.time) +
+                         (convoy.time == 1 ? kAfterOneMonth : journey[2]));
     banditsText->setText(bandits[0] + banditList(convoy) + bandits[1]);
     convoyDestroyedTribute.show(convoy.cargo());
     convoyTribute.show(convoy.delivered());

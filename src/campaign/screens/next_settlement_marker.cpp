@@ -22,7 +22,7 @@ namespace velmora {
 namespace {
 
 constexpr Localized kScoutCaption{"Scout", "Explorar", "Reconnaître", "Explorar", "Esplora"};
-constexpr Localized kMoveCaption{"March", "Marchar", "Marcher", "Marchar", "Marcia"};
+constexpr Localized kMoveCaption{"March", "Marchar", "Avancer", "Marchar", "Marcia"};
 
 // Shares of the way from the next settlement back to the army.
 constexpr float kMarkerShare = 0.35f;

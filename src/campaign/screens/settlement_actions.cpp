@@ -31,8 +31,8 @@ constexpr int kRaidedMonths = 3;
 /// Here the enemy bars the river, and waits on its far bank instead of attacking.
 constexpr int kRhoneCrossing = 16;
 
-constexpr Localized kExecute{"Execute", "Ejecutar", "Exécuter", "Executar", "Giustizia"};
-constexpr Localized kSell{"Sell", "Vender", "Vendre", "Vender", "Vendi"};
+constexpr Localized kExecute{"Execute", "Ejecutar", "Exécuter", "Executar", "Giustiziali"};
+constexpr Localized kSell{"Sell", "Vender", "Vendre", "Vender", "Vendili"};
 constexpr Localized kSendHome{"To the Senate", "Al Senado", "Au Sénat", "Ao Senado", "Al Senato"};
 
 /// Readiness runs from 0 to 10.

@@ -70,7 +70,10 @@ const Localized info_recruitment{
     "of battalions, and larger ones offer more.\n\n"
     "Local recruits: the men of a captured settlement can be trained and armed in exchange for equipment. They lack "
     "experience, but can be given better weapons and armor.\n\n"
-    "The Senate: in return for its support, it sends elite heavy infantry and heavy cavalry, who take time to arrive.",
+    "The Senate: in return for its support, it sends elite heavy infantry and heavy cavalry, who take time to "
+    "arrive.\n\n"
+    "The army holds 15 units at first, and the Army Capacity skill raises this to as many as 30. An army that is "
+    "over its limit cannot march until you disband a unit.",
 
     "RECLUTAMIENTO\n\n"
     "Lejos de casa, los ejércitos de Velmoro siempre han dependido mucho de los mercenarios. Tienes tres formas de "
@@ -79,7 +82,9 @@ const Localized info_recruitment{
     "un número limitado de batallones, y los más grandes ofrecen más.\n\n"
     "Reclutas locales: puedes instruir y armar a los hombres de un asentamiento conquistado a cambio de equipo. "
     "Carecen de experiencia, pero pueden recibir mejores armas y armaduras.\n\n"
-    "El Senado: a cambio de apoyo, envía infantería y caballería pesadas de élite, que tardan en llegar.",
+    "El Senado: a cambio de apoyo, envía infantería y caballería pesadas de élite, que tardan en llegar.\n\n"
+    "Al principio el ejército admite 15 unidades, y la habilidad Capacidad del ejército eleva el límite hasta 30. Un "
+    "ejército que lo supere no podrá marchar hasta que disuelvas alguna unidad.",
 
     "RECRUTEMENT\n\n"
     "Loin de leur patrie, les armées de Velmora ont toujours beaucoup compté sur les mercenaires. Vous avez trois "
@@ -89,7 +94,9 @@ const Localized info_recruitment{
     "Recrues locales : les hommes d’une cité conquise peuvent être entraînés et armés contre de l’équipement. Ils "
     "manquent d’expérience, mais peuvent recevoir de meilleures armes et armures.\n\n"
     "Le Sénat : en échange de soutien, il envoie une infanterie et une cavalerie lourdes d’élite, qui mettent du "
-    "temps à arriver.",
+    "temps à arriver.\n\n"
+    "L’armée peut d’abord compter 15 unités, et la compétence Capacité de l’armée porte cette limite jusqu’à 30. Une "
+    "armée qui la dépasse ne peut repartir tant que vous n’avez pas dissous d’unité.",
 
     "RECRUTAMENTO\n\n"
     "Longe de casa, os exércitos de Velmoro sempre dependeram muito de mercenários. Você tem três maneiras de encher "
@@ -98,7 +105,9 @@ const Localized info_recruitment{
     "número limitado de batalhões, e os maiores oferecem mais.\n\n"
     "Recrutas locais: os homens de um povoado conquistado podem ser treinados e armados em troca de equipamento. "
     "Falta-lhes experiência, mas podem receber armas e armaduras melhores.\n\n"
-    "O Senado: em troca de apoio, envia infantaria e cavalaria pesadas de elite, que demoram a chegar.",
+    "O Senado: em troca de apoio, envia infantaria e cavalaria pesadas de elite, que demoram a chegar.\n\n"
+    "No início o exército comporta 15 unidades, e a habilidade Capacidade do exército eleva o limite até 30. Um "
+    "exército acima do limite não pode marchar até que você dispense alguma unidade.",
 
     "RECLUTAMENTO\n\n"
     "Lontano dalla patria, gli eserciti di Velmorine hanno sempre fatto grande affidamento sui mercenari. Hai tre "
@@ -107,7 +116,10 @@ const Localized info_recruitment{
     "numero limitato di battaglioni, e i più grandi ne offrono di più.\n\n"
     "Reclute locali: gli uomini di un insediamento conquistato si possono addestrare e armare spendendo "
     "equipaggiamento. Mancano di esperienza, ma possono ricevere armi e armature migliori.\n\n"
-    "Il Senato: in cambio di sostegno, invia fanteria e cavalleria pesanti d’élite, che impiegano tempo ad arrivare."};
+    "Il Senato: in cambio di sostegno, invia fanteria e cavalleria pesanti d’élite, che impiegano tempo ad "
+    "arrivare.\n\n"
+    "All’inizio l’esercito può contare 15 unità, e l’abilità Capacità dell’esercito alza il limite fino a 30. Un "
+    "esercito che lo supera non può marciare finché non congedi qualche unità."};
 
 const Localized info_experience{
     "EXPERIENCE\n\n"
@@ -116,7 +128,9 @@ const Localized info_experience{
     "Each level raises attack, defense and morale. Veterans are also less shaken by their losses and by enemies on "
     "their flanks.\n\n"
     "Rearming a damaged unit fills its gaps with new men and costs it some experience, so keep your veterans from "
-    "needless slaughter.",
+    "needless slaughter.\n\n"
+    "Good leaders help as well. You can appoint one officer over the infantry, one over the cavalry and elephants, "
+    "and one over the skirmishers. Each has his own strengths, and some make their men learn faster.",
 
     "EXPERIENCIA\n\n"
     "Las unidades ganan experiencia luchando, con cada golpe que dan o reciben. Cuando reúnen la suficiente suben de "
@@ -124,7 +138,10 @@ const Localized info_experience{
     "Cada nivel aumenta el ataque, la defensa y la moral. Además, a los veteranos les afectan menos las bajas y los "
     "enemigos en sus flancos.\n\n"
     "Rearmar una unidad mermada cubre sus huecos con hombres nuevos y le cuesta algo de experiencia, así que no "
-    "expongas a tus veteranos a matanzas inútiles.",
+    "expongas a tus veteranos a matanzas inútiles.\n\n"
+    "Los buenos jefes también ayudan. Puedes nombrar a un oficial para la infantería, otro para la caballería y los "
+    "elefantes, y otro para los hostigadores. Cada uno tiene sus virtudes, y con algunos los hombres aprenden más "
+    "deprisa.",
 
     "EXPÉRIENCE\n\n"
     "Les unités gagnent de l’expérience en combattant, à chaque coup donné ou reçu. Quand elles en ont assez, elles "
@@ -132,7 +149,10 @@ const Localized info_experience{
     "Chaque niveau augmente l’attaque, la défense et le moral. Les vétérans sont aussi moins ébranlés par leurs "
     "pertes et par les ennemis sur leurs flancs.\n\n"
     "Réarmer une unité affaiblie comble ses vides avec de nouveaux hommes et lui coûte un peu d’expérience. Épargnez "
-    "donc à vos vétérans les massacres inutiles.",
+    "donc à vos vétérans les massacres inutiles.\n\n"
+    "De bons chefs y aident aussi. Vous pouvez nommer un officier pour l’infanterie, un pour la cavalerie et les "
+    "éléphants, et un pour les tirailleurs. Chacun a ses qualités, et certains font progresser leurs hommes plus "
+    "vite.",
 
     "EXPERIÊNCIA\n\n"
     "As unidades ganham experiência lutando, a cada golpe que dão ou recebem. Quando juntam o bastante, sobem de "
@@ -140,7 +160,10 @@ const Localized info_experience{
     "Cada nível aumenta o ataque, a defesa e o moral. Os veteranos também se abalam menos com as baixas e com "
     "inimigos nos flancos.\n\n"
     "Rearmar uma unidade desfalcada preenche as lacunas com homens novos e custa um pouco de experiência, por isso "
-    "poupe seus veteranos de matanças inúteis.",
+    "poupe seus veteranos de matanças inúteis.\n\n"
+    "Bons líderes também ajudam. Você pode nomear um oficial para a infantaria, outro para a cavalaria e os "
+    "elefantes, e outro para os escaramuçadores. Cada um tem suas qualidades, e com alguns os homens aprendem mais "
+    "depressa.",
 
     "ESPERIENZA\n\n"
     "Le unità acquisiscono esperienza combattendo, a ogni colpo dato o ricevuto. Quando ne hanno abbastanza salgono "
@@ -148,7 +171,9 @@ const Localized info_experience{
     "Ogni livello aumenta attacco, difesa e morale. I veterani, inoltre, sono meno scossi dalle perdite e dai nemici "
     "sui fianchi.\n\n"
     "Riarmare un’unità decimata ne colma i vuoti con uomini nuovi e le costa un po’ di esperienza, quindi risparmia "
-    "ai tuoi veterani le stragi inutili."};
+    "ai tuoi veterani le stragi inutili.\n\n"
+    "Anche i buoni comandanti aiutano. Puoi nominare un ufficiale per la fanteria, uno per la cavalleria e gli "
+    "elefanti, e uno per gli schermagliatori. Ognuno ha le sue doti, e con alcuni gli uomini imparano più in fretta."};
 
 const Localized info_upgrades{
     "UPGRADES\n\n"
@@ -157,7 +182,9 @@ const Localized info_upgrades{
     "- Light Infantry becomes Heavy Infantry.\n"
     "- Light Cavalry becomes Heavy Cavalry.\n\n"
     "An upgrade is paid for with equipment. Heavier troops fight better but cost more every month, and they are less "
-    "at home in forests and water. A good army has some of each.",
+    "at home in forests and water. A good army has some of each.\n\n"
+    "A unit's weapon, shield, missiles and armor matter too. They change its attack, defense and speed, and how it "
+    "fares on hard terrain or against cavalry. Some victories give you new kinds of arms, captured from the enemy.",
 
     "MEJORAS\n\n"
     "En la pantalla del ejército puedes convertir las tropas ligeras en otras más pesadas.\n\n"
@@ -165,7 +192,10 @@ const Localized info_upgrades{
     "- La Infantería Ligera pasa a Infantería Pesada.\n"
     "- La Caballería Ligera pasa a Caballería Pesada.\n\n"
     "Las mejoras se pagan con equipo. Las tropas pesadas luchan mejor, pero cuestan más cada mes y se desenvuelven "
-    "peor en los bosques y en el agua. Un buen ejército tiene de todo.",
+    "peor en los bosques y en el agua. Un buen ejército tiene de todo.\n\n"
+    "También importan el arma, el escudo, los proyectiles y la armadura de la unidad. Modifican su ataque, su "
+    "defensa y su velocidad, y cómo le va en terreno difícil o contra la caballería. Algunas victorias te dan nuevos "
+    "tipos de armas, capturadas al enemigo.",
 
     "AMÉLIORATIONS\n\n"
     "Sur l’écran de l’armée, les troupes légères peuvent devenir des troupes plus lourdes.\n\n"
@@ -173,7 +203,10 @@ const Localized info_upgrades{
     "- L’Infanterie Légère passe à l’Infanterie Lourde.\n"
     "- La Cavalerie Légère passe à la Cavalerie Lourde.\n\n"
     "Une amélioration se paie en équipement. Les troupes lourdes combattent mieux, mais coûtent plus cher chaque "
-    "mois et sont moins à l’aise en forêt et dans l’eau. Une bonne armée a un peu de tout.",
+    "mois et sont moins à l’aise en forêt et dans l’eau. Une bonne armée a un peu de tout.\n\n"
+    "L’arme, le bouclier, les projectiles et l’armure d’une unité comptent aussi. Ils modifient son attaque, sa "
+    "défense, sa vitesse et sa tenue en terrain difficile ou face à la cavalerie. Certaines victoires vous livrent "
+    "de nouvelles armes, prises à l’ennemi.",
 
     "APRIMORAMENTOS\n\n"
     "Na tela do exército, as tropas leves podem ser convertidas em tropas mais pesadas.\n\n"
@@ -181,7 +214,10 @@ const Localized info_upgrades{
     "- Infantaria Leve vira Infantaria Pesada.\n"
     "- Cavalaria Leve vira Cavalaria Pesada.\n\n"
     "Os aprimoramentos são pagos com equipamento. As tropas pesadas lutam melhor, mas custam mais por mês e se saem "
-    "pior nas florestas e na água. Um bom exército tem um pouco de tudo.",
+    "pior nas florestas e na água. Um bom exército tem um pouco de tudo.\n\n"
+    "A arma, o escudo, os projéteis e a armadura da unidade também contam. Eles alteram o ataque, a defesa, a "
+    "velocidade e o desempenho em terreno difícil ou contra a cavalaria. Algumas vitórias dão novos tipos de armas, "
+    "tomadas do inimigo.",
 
     "POTENZIAMENTI\n\n"
     "Nella schermata dell’esercito puoi trasformare le truppe leggere in truppe più pesanti.\n\n"
@@ -189,6 +225,9 @@ const Localized info_upgrades{
     "- La Fanteria Leggera diventa Fanteria Pesante.\n"
     "- La Cavalleria Leggera diventa Cavalleria Pesante.\n\n"
     "I potenziamenti si pagano in equipaggiamento. Le truppe pesanti combattono meglio, ma costano di più ogni mese "
-    "e sono meno a loro agio nei boschi e in acqua. Un buon esercito ha un po’ di tutto."};
+    "e sono meno a loro agio nei boschi e in acqua. Un buon esercito ha un po’ di tutto.\n\n"
+    "Contano anche l’arma, lo scudo, i proiettili e l’armatura dell’unità. Ne modificano attacco, difesa e velocità, "
+    "e la resa su terreno difficile o contro la cavalleria. Alcune vittorie ti danno nuovi tipi di armi, sottratte "
+    "al nemico."};
 
 }  // namespace velmora

@@ -142,7 +142,9 @@ const Localized info_scouting{
     "and with what intentions. An ambush that they have discovered can no longer surprise you.\n\n"
     "Scouts may be detected and return with nothing. The risk is higher when the enemy army is large and the "
     "region's compliance is low. Every failed attempt puts the enemy on guard and makes the next one riskier.\n\n"
-    "The Silent Shadows skill lowers the risk, and Tactical Espionage makes the reports more accurate.",
+    "The Silent Shadows skill lowers the risk, and Tactical Espionage makes the reports more accurate.\n\n"
+    "Once you know that an enemy waits in open country, you can prepare a flanking move. The cavalry that you choose "
+    "leaves the line and enters the battle later, from the side of the field.",
 
     "EXPLORACIÓN\n\n"
     "Envía exploradores a un asentamiento sin conquistar cercano a tu ejército para saber si hay enemigos en él, "
@@ -150,7 +152,9 @@ const Localized info_scouting{
     "Los exploradores pueden ser descubiertos y volver con las manos vacías. El riesgo es mayor si el ejército "
     "enemigo es grande y la obediencia de la región es baja. Cada intento fallido pone en guardia al enemigo y hace "
     "más arriesgado el siguiente.\n\n"
-    "La habilidad Sombras silenciosas reduce el riesgo, y Espionaje táctico hace más precisos los informes.",
+    "La habilidad Sombras silenciosas reduce el riesgo, y Espionaje táctico hace más precisos los informes.\n\n"
+    "Cuando sepas que un enemigo espera en campo abierto, puedes preparar un flanqueo. La caballería que elijas deja "
+    "la línea y entra más tarde en la batalla, por un lado del campo.",
 
     "RECONNAISSANCE\n\n"
     "Envoyez des éclaireurs dans une cité non conquise proche de votre armée pour savoir si l’ennemi s’y trouve, en "
@@ -158,7 +162,9 @@ const Localized info_scouting{
     "Les éclaireurs peuvent être repérés et revenir bredouilles. Le risque est plus grand si l’armée ennemie est "
     "nombreuse et l’obéissance de la région faible. Chaque échec met l’ennemi sur ses gardes et rend la tentative "
     "suivante plus risquée.\n\n"
-    "La compétence Ombres silencieuses réduit le risque, et Espionnage tactique rend les rapports plus précis.",
+    "La compétence Ombres silencieuses réduit le risque, et Espionnage tactique rend les rapports plus précis.\n\n"
+    "Quand vous savez que l’ennemi attend en rase campagne, vous pouvez préparer un débordement. La cavalerie "
+    "choisie quitte la ligne et entre plus tard dans la bataille, par un côté du terrain.",
 
     "RECONHECIMENTO\n\n"
     "Envie batedores a um povoado não conquistado perto do seu exército para saber se há inimigos ali, quantos são e "
@@ -166,7 +172,9 @@ const Localized info_scouting{
     "Os batedores podem ser descobertos e voltar de mãos vazias. O risco é maior quando o exército inimigo é grande "
     "e a obediência da região é baixa. Cada tentativa fracassada põe o inimigo em alerta e torna a seguinte mais "
     "arriscada.\n\n"
-    "A habilidade Sombras silenciosas reduz o risco, e Espionagem tática torna os relatórios mais precisos.",
+    "A habilidade Sombras silenciosas reduz o risco, e Espionagem tática torna os relatórios mais precisos.\n\n"
+    "Quando você sabe que um inimigo espera em campo aberto, pode preparar um flanqueamento. A cavalaria escolhida "
+    "deixa a linha e entra mais tarde na batalha, por um lado do campo.",
 
     "ESPLORAZIONE\n\n"
     "Invia gli esploratori in un insediamento non conquistato vicino al tuo esercito per sapere se vi si trova il "
@@ -175,7 +183,9 @@ const Localized info_scouting{
     "Gli esploratori possono essere individuati e tornare a mani vuote. Il rischio è maggiore se l’esercito nemico è "
     "numeroso e l’obbedienza della regione è bassa. Ogni tentativo fallito mette in guardia il nemico e rende più "
     "rischioso il successivo.\n\n"
-    "L’abilità Ombre silenziose riduce il rischio, e Spionaggio tattico rende più precisi i rapporti."};
+    "L’abilità Ombre silenziose riduce il rischio, e Spionaggio tattico rende più precisi i rapporti.\n\n"
+    "Quando sai che il nemico attende in campo aperto, puoi preparare un aggiramento. La cavalleria che scegli "
+    "lascia la linea ed entra in battaglia più tardi, da un lato del campo."};
 
 const Localized info_conquest{
     "CONQUEST\n\n"

@@ -88,7 +88,9 @@ const Localized info_controlHQ{
     "tap the field wherever you want him to go. He sets off at a run, and his combat behavior can be changed without "
     "a messenger.\n\n"
     "Use him to strike an exposed flank, to shorten your messengers' ride or to get him out of danger.\n\n"
-    "Tap the button again to give up control. He will then seek out the enemy by himself, like any other unit.",
+    "Tap the button again to give up control. He will then seek out the enemy by himself, like any other unit.\n\n"
+    "Take care when you pull him out of a melee. A unit that is moving to an ordered place has only half of its "
+    "defense.",
 
     "CONTROL DE LA UNIDAD DEL GENERAL\n\n"
     "La unidad del general es la única que puedes dirigir directamente. Toca el botón del general para tomar el "
@@ -96,7 +98,9 @@ const Localized info_controlHQ{
     "cambia sin mensajeros.\n\n"
     "Úsalo para golpear un flanco descubierto, acortar el viaje de tus mensajeros o sacarlo del peligro.\n\n"
     "Vuelve a tocar el botón para dejar el control. Entonces buscará al enemigo por su cuenta, como cualquier otra "
-    "unidad.",
+    "unidad.\n\n"
+    "Ten cuidado al sacarlo de un cuerpo a cuerpo. Una unidad que se dirige al lugar ordenado solo tiene la mitad de "
+    "su defensa.",
 
     "CONTRÔLE DE L’UNITÉ DU GÉNÉRAL\n\n"
     "L’unité du général est la seule que vous puissiez diriger vous-même. Touchez le bouton du général pour en "
@@ -104,7 +108,9 @@ const Localized info_controlHQ{
     "change sans messager.\n\n"
     "Servez-vous-en pour frapper un flanc découvert, raccourcir le trajet de vos messagers ou le tirer du danger.\n\n"
     "Touchez de nouveau le bouton pour rendre le contrôle. Il cherchera alors l’ennemi de lui-même, comme toute "
-    "autre unité.",
+    "autre unité.\n\n"
+    "Prenez garde en le retirant d’une mêlée. Une unité qui se rend à l’endroit ordonné n’a que la moitié de sa "
+    "défense.",
 
     "CONTROLE DA UNIDADE DO GENERAL\n\n"
     "A unidade do general é a única que você pode conduzir diretamente. Toque no botão do general para assumir o "
@@ -112,14 +118,18 @@ const Localized info_controlHQ{
     "sem mensageiros.\n\n"
     "Use-o para atingir um flanco exposto, encurtar o trajeto dos mensageiros ou tirá-lo do perigo.\n\n"
     "Toque de novo no botão para deixar o controle. Ele passará a procurar o inimigo por conta própria, como "
-    "qualquer outra unidade.",
+    "qualquer outra unidade.\n\n"
+    "Cuidado ao tirá-lo de um corpo a corpo. Uma unidade a caminho do lugar ordenado tem apenas metade da defesa.",
 
     "CONTROLLO DELL’UNITÀ DEL GENERALE\n\n"
     "L’unità del generale è l’unica che puoi guidare direttamente. Tocca il pulsante del generale per prenderne il "
     "controllo, poi tocca il punto del campo in cui vuoi che vada. Parte di corsa, e il suo modo di combattimento si "
     "cambia senza messaggeri.\n\n"
     "Usalo per colpire un fianco scoperto, accorciare il tragitto dei messaggeri o toglierlo dal pericolo.\n\n"
-    "Tocca di nuovo il pulsante per lasciare il controllo. Cercherà allora il nemico da solo, come ogni altra unità."};
+    "Tocca di nuovo il pulsante per lasciare il controllo. Cercherà allora il nemico da solo, come ogni altra "
+    "unità.\n\n"
+    "Fa’ attenzione quando lo ritiri da una mischia. Un’unità diretta al punto ordinato ha solo metà della sua "
+    "difesa."};
 
 const Localized info_woundedHealing{
     "WOUNDED TROOPS HEALING\n\n"
@@ -169,28 +179,36 @@ const Localized info_battleLoot{
     "army, the richer the loot, and the Battle Loot skill adds to it.\n\n"
     "You gain much more if your troops raid the camp during the battle, and most of all if they destroy it.\n\n"
     "The enemy can do the same to you. If your own camp is damaged, you lose part of the resources that the army "
-    "carries, so think twice before leaving it unguarded.",
+    "carries, so think twice before leaving it unguarded.\n\n"
+    "Fleeing enemies whom your troops catch become prisoners. After the battle you may execute them to raise the "
+    "region's compliance, sell them for gold or send them to the Senate to win its support.",
 
     "BOTÍN DE BATALLA\n\n"
     "Tras una victoria, tus soldados despojan el campamento enemigo de oro, víveres y equipo. Cuanto mayor sea el "
     "ejército derrotado, más rico será el botín, y la habilidad Botín de batalla lo aumenta.\n\n"
     "Ganarás mucho más si tus tropas saquean el campamento durante la batalla, sobre todo si lo destruyen.\n\n"
     "El enemigo puede hacerte lo mismo. Si tu campamento sufre daños, pierdes parte de los recursos que lleva el "
-    "ejército, así que piénsalo dos veces antes de dejarlo sin protección.",
+    "ejército, así que piénsalo dos veces antes de dejarlo sin protección.\n\n"
+    "Los enemigos en fuga a los que alcanzan tus tropas caen prisioneros. Tras la batalla puedes ejecutarlos para "
+    "aumentar la obediencia de la región, venderlos por oro o enviarlos al Senado para ganar su apoyo.",
 
     "BUTIN DE BATAILLE\n\n"
     "Après une victoire, vos soldats vident le camp ennemi de son or, de ses vivres et de son équipement. Plus "
     "l’armée vaincue est grande, plus le butin est riche, et la compétence Butin de bataille l’augmente encore.\n\n"
     "Vous gagnez bien plus si vos troupes pillent le camp pendant la bataille, surtout si elles le détruisent.\n\n"
     "L’ennemi peut vous rendre la pareille. Si votre camp est endommagé, vous perdez une partie des ressources de "
-    "l’armée ; réfléchissez à deux fois avant de le laisser sans garde.",
+    "l’armée ; réfléchissez à deux fois avant de le laisser sans garde.\n\n"
+    "Les fuyards que vos troupes rattrapent sont faits prisonniers. Après la bataille, vous pouvez les exécuter pour "
+    "accroître l’obéissance de la région, les vendre contre de l’or ou les envoyer au Sénat pour gagner son soutien.",
 
     "ESPÓLIO DE BATALHA\n\n"
     "Após uma vitória, seus soldados levam do acampamento inimigo ouro, suprimentos e equipamento. Quanto maior o "
     "exército derrotado, mais rico o espólio, e a habilidade Espólio de batalha o aumenta.\n\n"
     "Você ganha muito mais se suas tropas saquearem o acampamento durante a batalha, sobretudo se o destruírem.\n\n"
     "O inimigo pode fazer o mesmo com você. Se o seu acampamento for danificado, você perde parte dos recursos que o "
-    "exército carrega, por isso pense duas vezes antes de deixá-lo desprotegido.",
+    "exército carrega, por isso pense duas vezes antes de deixá-lo desprotegido.\n\n"
+    "Os inimigos em fuga que suas tropas alcançam viram prisioneiros. Após a batalha, você pode executá-los para "
+    "aumentar a obediência da região, vendê-los por ouro ou enviá-los ao Senado para ganhar apoio.",
 
     "BOTTINO DI BATTAGLIA\n\n"
     "Dopo una vittoria i tuoi soldati spogliano l’accampamento nemico di oro, provviste ed equipaggiamento. Più "
@@ -198,6 +216,8 @@ const Localized info_battleLoot{
     "Ottieni molto di più se le tue truppe razziano l’accampamento durante la battaglia, soprattutto se lo "
     "distruggono.\n\n"
     "Il nemico può fare altrettanto con te. Se il tuo accampamento viene danneggiato, perdi parte delle risorse "
-    "dell’esercito, quindi pensaci due volte prima di lasciarlo incustodito."};
+    "dell’esercito, quindi pensaci due volte prima di lasciarlo incustodito.\n\n"
+    "I nemici in fuga raggiunti dalle tue truppe diventano prigionieri. Dopo la battaglia puoi giustiziarli per "
+    "aumentare l’obbedienza della regione, venderli in cambio d’oro o inviarli al Senato per ottenerne il sostegno."};
 
 }  // namespace velmora

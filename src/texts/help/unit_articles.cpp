@@ -10,7 +10,9 @@ const Localized info_infantry{
     "troops.\n\n"
     "Heavy Infantry: the backbone of the army, with spears, swords, large shields and heavy armor. On fair ground "
     "they can face any opponent, and they are strong against light infantry and light cavalry. Their weight tells "
-    "against them in marshes and rivers.",
+    "against them in marshes and rivers.\n\n"
+    "Infantry armed with the long sarissa forms a phalanx. It is very hard to hurt from the front, but helpless when "
+    "it is struck from the side or from behind.",
 
     "TIPO DE UNIDAD - INFANTERÍA\n\n"
     "Infantería Ligera: hombres con poca armadura, armados con lanzas, mazas y hachas. Tienen ventaja en los "
@@ -19,7 +21,9 @@ const Localized info_infantry{
     "tropas más pesadas.\n\n"
     "Infantería Pesada: la columna vertebral del ejército, con lanzas, espadas, grandes escudos y armadura pesada. "
     "En buen terreno puede enfrentarse a cualquier rival, y es fuerte contra la infantería y la caballería ligeras. "
-    "Su peso juega en su contra en pantanos y ríos.",
+    "Su peso juega en su contra en pantanos y ríos.\n\n"
+    "La infantería armada con la larga sarisa forma una falange. Es muy difícil dañarla de frente, pero queda "
+    "indefensa si la atacan por el costado o por detrás.",
 
     "TYPE D’UNITÉ - INFANTERIE\n\n"
     "Infanterie Légère : des hommes peu protégés, armés de lances, de masses et de haches. Ils sont avantagés en "
@@ -28,7 +32,9 @@ const Localized info_infantry{
     "du terrain, ils cèdent devant des troupes plus lourdes.\n\n"
     "Infanterie Lourde : l’ossature de l’armée, avec lances, épées, grands boucliers et lourdes armures. Sur un bon "
     "terrain, elle peut affronter n’importe quel adversaire, et elle domine l’infanterie et la cavalerie légères. "
-    "Son poids la dessert dans les marais et les rivières.",
+    "Son poids la dessert dans les marais et les rivières.\n\n"
+    "L’infanterie armée de la longue sarisse forme une phalange. Très difficile à entamer de face, elle est démunie "
+    "quand on la frappe de flanc ou par-derrière.",
 
     "TIPO DE UNIDADE - INFANTARIA\n\n"
     "Infantaria Leve: homens com pouca armadura, armados de lanças, maças e machados. Levam vantagem nas florestas, "
@@ -37,7 +43,9 @@ const Localized info_infantry{
     "pesadas.\n\n"
     "Infantaria Pesada: a espinha dorsal do exército, com lanças, espadas, grandes escudos e armadura pesada. Em bom "
     "terreno, enfrenta qualquer adversário, e é forte contra a infantaria e a cavalaria leves. Seu peso a prejudica "
-    "em pântanos e rios.",
+    "em pântanos e rios.\n\n"
+    "A infantaria armada com a longa sarissa forma uma falange. É muito difícil feri-la de frente, mas ela fica "
+    "indefesa quando atacada pelo lado ou por trás.",
 
     "TIPO DI UNITÀ - FANTERIA\n\n"
     "Fanteria Leggera: uomini poco protetti, armati di lance, mazze e asce. Sono avvantaggiati nei boschi, e paludi "
@@ -46,7 +54,9 @@ const Localized info_infantry{
     "pesanti.\n\n"
     "Fanteria Pesante: la spina dorsale dell’esercito, con lance, spade, grandi scudi e armature pesanti. Su un buon "
     "terreno può affrontare qualsiasi avversario, ed è forte contro la fanteria e la cavalleria leggere. Il suo peso "
-    "la penalizza nelle paludi e nei fiumi."};
+    "la penalizza nelle paludi e nei fiumi.\n\n"
+    "La fanteria armata della lunga sarissa forma una falange. È molto difficile scalfirla di fronte, ma è inerme se "
+    "colpita di lato o alle spalle."};
 
 const Localized info_cavalry{
     "UNIT TYPE - CAVALRY\n\n"
@@ -55,7 +65,9 @@ const Localized info_cavalry{
     "charge is weaker than that of heavy cavalry.\n\n"
     "Heavy Cavalry: armored riders with spears, on horses bred for war. Only war elephants charge harder. Give them "
     "room to gather speed and aim them at a flank or at the rear. They struggle in forests, marshes and rivers, "
-    "where heavy infantry will beat them.",
+    "where heavy infantry will beat them.\n\n"
+    "Riders with missiles can shoot while wheeling in a Cantabrian circle. Any cavalry can also dismount and fight "
+    "on foot for the rest of the battle, which lets it climb walls.",
 
     "TIPO DE UNIDAD - CABALLERÍA\n\n"
     "Caballería Ligera: las tropas más rápidas del campo, hechas para flanquear y dar caza a los hostigadores. En "
@@ -63,7 +75,9 @@ const Localized info_cavalry{
     "pantanos y ríos. Su carga es más débil que la de la caballería pesada.\n\n"
     "Caballería Pesada: jinetes acorazados, con lanzas y caballos criados para la guerra. Solo los elefantes de "
     "guerra cargan con más fuerza. Dales espacio para tomar velocidad y lánzalos contra un flanco o la retaguardia. "
-    "Sufren en bosques, pantanos y ríos, donde la infantería pesada los vence.",
+    "Sufren en bosques, pantanos y ríos, donde la infantería pesada los vence.\n\n"
+    "Los jinetes con proyectiles pueden disparar mientras giran en círculo cantábrico. Además, toda la caballería "
+    "puede desmontar y luchar a pie el resto de la batalla, lo que le permite escalar murallas.",
 
     "TYPE D’UNITÉ - CAVALERIE\n\n"
     "Cavalerie Légère : la troupe la plus rapide, faite pour déborder l’ennemi et pourchasser les tirailleurs. Sur "
@@ -71,7 +85,9 @@ const Localized info_cavalry{
     "forêts, les marais et les rivières. Sa charge est moins puissante que celle de la cavalerie lourde.\n\n"
     "Cavalerie Lourde : des lanciers cuirassés, montés sur des chevaux de guerre. Seuls les éléphants chargent plus "
     "fort. Laissez-leur la place de prendre de l’élan et lancez-les sur un flanc ou sur les arrières. Ils peinent "
-    "dans les forêts, les marais et les rivières, où l’infanterie lourde l’emporte sur eux.",
+    "dans les forêts, les marais et les rivières, où l’infanterie lourde l’emporte sur eux.\n\n"
+    "Les cavaliers munis de projectiles peuvent tirer en tournant en cercle cantabre. Toute cavalerie peut aussi "
+    "mettre pied à terre pour le reste de la bataille, ce qui lui permet d’escalader les murs.",
 
     "TIPO DE UNIDADE - CAVALARIA\n\n"
     "Cavalaria Leve: a tropa mais rápida em campo, feita para flanquear e caçar escaramuçadores. Em bom terreno, "
@@ -79,7 +95,9 @@ const Localized info_cavalry{
     "carga é mais fraca que a da cavalaria pesada.\n\n"
     "Cavalaria Pesada: cavaleiros de armadura, com lanças e cavalos criados para a guerra. Só os elefantes de guerra "
     "têm uma carga mais forte. Dê-lhes espaço para ganhar velocidade e lance-os contra um flanco ou a retaguarda. "
-    "Eles sofrem em florestas, pântanos e rios, onde a infantaria pesada os vence.",
+    "Eles sofrem em florestas, pântanos e rios, onde a infantaria pesada os vence.\n\n"
+    "Os cavaleiros com projéteis podem atirar enquanto giram em círculo cantábrico. Toda cavalaria também pode "
+    "desmontar e lutar a pé pelo resto da batalha, o que lhe permite escalar muralhas.",
 
     "TIPO DI UNITÀ - CAVALLERIA\n\n"
     "Cavalleria Leggera: la truppa più veloce in campo, fatta per aggirare il nemico e travolgere gli "
@@ -87,7 +105,9 @@ const Localized info_cavalry{
     "fanteria in boschi, paludi e fiumi. La sua carica è più debole di quella della cavalleria pesante.\n\n"
     "Cavalleria Pesante: cavalieri corazzati, con lance e cavalli allevati per la guerra. Solo gli elefanti caricano "
     "con più forza. Lascia loro lo spazio per prendere velocità e lanciali su un fianco o alle spalle del nemico. "
-    "Faticano in boschi, paludi e fiumi, dove la fanteria pesante li batte."};
+    "Faticano in boschi, paludi e fiumi, dove la fanteria pesante li batte.\n\n"
+    "I cavalieri armati di proiettili possono tirare girando in cerchio cantabrico. Ogni cavalleria può anche "
+    "smontare e combattere a piedi per il resto della battaglia, e così scalare le mura."};
 
 const Localized info_skirmishers{
     "UNIT TYPE - SKIRMISHERS\n\n"
@@ -96,14 +116,18 @@ const Localized info_skirmishers{
     "rivers.\n\n"
     "Use them to support other units with ranged fire for as long as their ammo lasts. Keep them out of the melee, "
     "where they lose to every type but their own, and away from charging cavalry.\n\n"
-    "They are the best answer to war elephants, which panic under a hail of missiles.",
+    "They are the best answer to war elephants, which panic under a hail of missiles.\n\n"
+    "Where they shoot from matters. A volley into a unit's flank does more harm than one from the front, and a "
+    "volley into its back, where no shield protects it, does by far the most.",
 
     "TIPO DE UNIDAD - HOSTIGADORES\n\n"
     "Los hostigadores llevan arcos, hondas o jabalinas, un hacha o una maza al cinto y poca armadura. Son las tropas "
     "más baratas de reclutar y mantener. Tienen ventaja en los bosques, y los pantanos y ríos apenas les afectan.\n\n"
     "Úsalos para apoyar a otras unidades con ataques a distancia mientras les dure la munición. Mantenlos lejos del "
     "cuerpo a cuerpo, donde pierden contra todos los tipos salvo el suyo, y de las cargas de caballería.\n\n"
-    "Son la mejor respuesta a los elefantes de guerra, que se espantan bajo una lluvia de proyectiles.",
+    "Son la mejor respuesta a los elefantes de guerra, que se espantan bajo una lluvia de proyectiles.\n\n"
+    "Importa desde dónde disparan. Una descarga contra el flanco de una unidad hace más daño que una de frente, y "
+    "por la espalda, donde ningún escudo la protege, hace muchísimo más.",
 
     "TYPE D’UNITÉ - TIRAILLEURS\n\n"
     "Les tirailleurs portent arcs, frondes ou javelots, une hache ou une masse à la ceinture, et peu d’armure. Ce "
@@ -111,7 +135,9 @@ const Localized info_skirmishers{
     "rivières les gênent à peine.\n\n"
     "Servez-vous-en pour appuyer les autres unités à distance, tant qu’il leur reste des munitions. Tenez-les à "
     "l’écart de la mêlée, où ils perdent contre tous sauf leurs semblables, et des charges de cavalerie.\n\n"
-    "Ils sont la meilleure réponse aux éléphants de guerre, qui s’affolent sous une grêle de projectiles.",
+    "Ils sont la meilleure réponse aux éléphants de guerre, qui s’affolent sous une grêle de projectiles.\n\n"
+    "L’angle de tir compte. Une volée dans le flanc d’une unité fait plus de mal qu’une volée de face, et dans son "
+    "dos, qu’aucun bouclier ne protège, elle en fait bien plus encore.",
 
     "TIPO DE UNIDADE - ESCARAMUÇADORES\n\n"
     "Os escaramuçadores levam arcos, fundas ou dardos, um machado ou uma maça no cinto e pouca armadura. São as "
@@ -119,7 +145,9 @@ const Localized info_skirmishers{
     "afetam.\n\n"
     "Use-os para apoiar outras unidades com ataques à distância enquanto durar a munição. Mantenha-os longe do corpo "
     "a corpo, em que perdem para todos os tipos menos o seu, e das cargas de cavalaria.\n\n"
-    "São a melhor resposta aos elefantes de guerra, que entram em pânico sob uma chuva de projéteis.",
+    "São a melhor resposta aos elefantes de guerra, que entram em pânico sob uma chuva de projéteis.\n\n"
+    "Importa de onde eles atiram. Uma salva no flanco de uma unidade causa mais dano que uma de frente, e pelas "
+    "costas, onde nenhum escudo a protege, causa muito mais.",
 
     "TIPO DI UNITÀ - SCHERMAGLIATORI\n\n"
     "Gli schermagliatori portano archi, fionde o giavellotti, un’ascia o una mazza alla cintura e poca armatura. "
@@ -127,7 +155,9 @@ const Localized info_skirmishers{
     "ostacolano appena.\n\n"
     "Usali per appoggiare le altre unità con attacchi a distanza finché hanno munizioni. Tienili lontani dalla "
     "mischia, dove perdono contro tutti tranne i loro simili, e dalle cariche di cavalleria.\n\n"
-    "Sono la risposta migliore agli elefanti da guerra, che si spaventano sotto una pioggia di dardi."};
+    "Sono la risposta migliore agli elefanti da guerra, che si spaventano sotto una pioggia di dardi.\n\n"
+    "Conta anche da dove tirano. Una salva sul fianco di un’unità fa più danno di una frontale, e alle spalle, dove "
+    "nessuno scudo la protegge, ne fa molto di più."};
 
 const Localized info_general{
     "UNIT TYPE - GENERAL BODYGUARD\n\n"

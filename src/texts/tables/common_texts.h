@@ -22,7 +22,7 @@ struct CommonTexts {
     static constexpr Localized text_Sett_Audio{"Audio", "Audio", "Audio", "Áudio", "Audio"};
     static constexpr Localized text_Sett_MainVolume{"Main", "General", "Général", "Geral", "Generale"};
     static constexpr Localized text_Sett_MusicVolume{"Music", "Música", "Musique", "Música", "Musica"};
-    static constexpr Localized text_Sett_SoundsVolume{"Sounds", "Efectos", "Effets", "Efeitos", "Effetti"};
+    static constexpr Localized text_Sett_SoundsVolume{"Sounds", "Sonidos", "Sons", "Sons", "Suoni"};
     static constexpr Localized text_Sett_Language{"Languages", "Idiomas", "Langues", "Idiomas", "Lingue"};
 };
 

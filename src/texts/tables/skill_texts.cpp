@@ -258,13 +258,13 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "non pensa a fuggire."},
     {"Train cavalry regiments to follow the General wherever he rides. Lead them round a flank yourself, and strike "
      "where the enemy is weakest.",
-     "Instruye regimientos de caballería para que sigan al General adonde vaya. Llévalos tú mismo por un flanco y "
+     "Instruye regimientos de caballería para que sigan al general adonde vaya. Llévalos tú mismo por un flanco y "
      "golpea donde el enemigo es más débil.",
-     "Entraînez des régiments de cavalerie à suivre le Général où qu’il aille. Menez-les vous-même sur un flanc, et "
+     "Entraînez des régiments de cavalerie à suivre le général où qu’il aille. Menez-les vous-même sur un flanc, et "
      "frappez là où l’ennemi est le plus faible.",
-     "Treine regimentos de cavalaria para seguir o General aonde ele for. Conduza-os você mesmo por um flanco e ataque "
+     "Treine regimentos de cavalaria para seguir o general aonde ele for. Conduza-os você mesmo por um flanco e ataque "
      "onde o inimigo é mais fraco.",
-     "Addestra reggimenti di cavalleria a seguire il Generale ovunque vada. Guidali tu stesso su un fianco e colpisci "
+     "Addestra reggimenti di cavalleria a seguire il generale ovunque vada. Guidali tu stesso su un fianco e colpisci "
      "dove il nemico è più debole."},
     {"Give your bodyguard the finest armor and shields, and protect their horses as well. They will last longer in the "
      "thick of the fight.",

@@ -8,7 +8,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
     {"It is 219 BC. Rome has taken our islands and our silver, and now it reaches for Iberia. Velmora has one answer "
      "left: you, Adrumel Zorath, and the army that waits outside these walls. Lead it through Iberia and Gaul, over "
      "the Alps, where no one thinks an army can pass, and bring the war to Rome’s own fields.",
-     "Corre el año 219 a. C. Roma nos ha quitado las islas y la plata, y ahora tiende la mano hacia Iberia. A Velmoro "
+     "Corre el año 219 a. C. Roma nos ha quitado las islas y la plata, y ahora alarga la mano hacia Iberia. A Velmoro "
      "solo le queda una respuesta: tú, Adrumel Zorath, y el ejército que aguarda ante estas murallas. Condúcelo por "
      "Iberia y la Galia, cruza los Alpes, por donde nadie cree que pueda pasar un ejército, y lleva la guerra a los "
      "campos de Roma.",
@@ -32,8 +32,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Sagonte se dresse sur sa crête, l’une des plus grandes villes d’Ibérie et le bastion de Rome dans le sud. Ses "
      "anciens ont renvoyé vos hérauts sans les entendre, sûrs de leurs murs et des promesses romaines. Vous ne pouvez "
      "marcher au nord avec un tel ennemi dans le dos. La ville doit tomber.",
-     "Sagunto ergue-se adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Seus "
-     "anciãos despacharam nossos arautos sem ouvi-los, confiantes nas muralhas e nas promessas romanas. Não se pode "
+     "Sagunto ergue-se adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
+     "anciãos despacharam seus arautos sem ouvi-los, confiantes nas muralhas e nas promessas romanas. Não se pode "
      "marchar para o norte com tal inimigo às costas. A cidade precisa cair.",
      "Sagunto si erge sul suo crinale, una delle più grandi città d’Iberia e il baluardo di Roma nel sud. I suoi "
      "anziani hanno rimandato i tuoi araldi senza ascoltarli, fidando nelle mura e nelle promesse romane. Non puoi "
@@ -71,8 +71,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "non si piegano a nessuno, né a Roma né a Velmorine. Già i loro corni si rispondono di colle in colle. Ogni "
      "convoglio dalla patria dovrà attraversare le loro terre: sottomettili, o la via per Roma si chiuderà dietro di "
      "te."},
-    // At the Rhone.
-    {"The Rhone runs wide and fast, and on the far bank the Cavares, friends of Rome, are beating their shields. "
+    // At the Rhône.
+    {"The Rhône runs wide and fast, and on the far bank the Cavares, friends of Rome, are beating their shields. "
      "Worse, Aulus Vercanius has landed with a Roman army a few days’ march away. You cannot afford to be caught "
      "between them. Force the crossing, then turn north and seek a pass over the Alps that he does not expect.",
      "El Ródano baja ancho y veloz, y en la otra orilla los cavares, amigos de Roma, golpean sus escudos. Peor aún: "
@@ -115,10 +115,12 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Les guides ont disparu à l’aube, puis les rochers se sont mis à tomber. Ils vous avaient vendu aux leurs, mais "
      "vos soldats ont tenu, et la gorge est à vous. Il n’y a ni temps pour le deuil ni chemin de retour. Pansez les "
      "plaies, rassemblez les mules et montez encore : l’Italie est derrière ces nuages.",
-     "Os guias sumiram ao amanhecer, e então as pedras começaram a cair. Eles o venderam aos seus parentes, mas os "
+     "Os guias sumiram ao amanhecer, e então as pedras começaram a cair. Tinham vendido você aos parentes deles, mas "
+     "os "
      "soldados resistiram, e o desfiladeiro é seu. Não há tempo para o luto nem caminho de volta. Cuide dos feridos, "
      "reúna as mulas e continue subindo: a Itália fica além daquelas nuvens.",
-     "Le guide sono svanite all’alba, poi hanno cominciato a cadere i massi. Ti avevano venduto ai loro, ma i tuoi "
+     "Le guide sono svanite all’alba, poi hanno cominciato a cadere i massi. Ti avevano venduto alla loro gente, ma i "
+     "tuoi "
      "soldati hanno retto e la gola è tua. Non c’è tempo per il lutto né strada per tornare. Fascia le ferite, raduna "
      "i muli e continua a salire: l’Italia è oltre quelle nubi."},
     // Over the Alps.
@@ -138,7 +140,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "questo nessuno glielo toglierà mai. Laggiù si apre la pianura dell’Italia del nord, da poco conquistata da Roma. "
      "I suoi popoli ricordano la libertà, e aspettano di vedere se sai vincere."},
     // Before the Ticinus.
-    {"Rome has woken. Her main army is still a week away, but Aulus Vercanius, who missed you at the Rhone, has ridden "
+    {"Rome has woken. Her main army is still a week away, but Aulus Vercanius, who missed you at the Rhône, has ridden "
      "ahead with the cavalry of the vanguard and is watering his horses at the Ticinus. He is too eager. Strike him "
      "now, and the legions will come to battle half blind.",
      "Roma ha despertado. El grueso de su ejército aún está a una semana, pero Aulus Vercanius, a quien burlaste en el "

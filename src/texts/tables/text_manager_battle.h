@@ -67,10 +67,10 @@ struct TextManagerBattle : ArmyTexts {
     static std::string text_CS_Title();
     static constexpr Localized text_CS_Days{
         "Days played:", "Días de campaña:", "Jours de campagne :", "Dias de campanha:", "Giorni di campagna:"};
-    static constexpr Localized text_CS_Captured{"Regions captured:", "Regiones conquistadas:", "Régions conquises :",
-                                                "Regiões conquistadas:", "Regioni conquistate:"};
-    static constexpr Localized text_CS_Raided{
-        "Regions raided:", "Regiones saqueadas:", "Régions pillées :", "Regiões saqueadas:", "Regioni razziate:"};
+    static constexpr Localized text_CS_Captured{"Regions captured:", "Asentamientos conquistados:", "Cités conquises :",
+                                                "Povoados conquistados:", "Insediamenti conquistati:"};
+    static constexpr Localized text_CS_Raided{"Regions raided:", "Asentamientos saqueados:", "Cités pillées :",
+                                              "Povoados saqueados:", "Insediamenti razziati:"};
     static constexpr Localized text_CS_RaidGold{
         "Gold from raids:", "Oro de los saqueos:", "Or des pillages :", "Ouro dos saques:", "Oro dalle razzie:"};
     static constexpr Localized text_CS_RaidSupplies{

@@ -109,7 +109,7 @@ constinit const EnumArray<Faction, Localized, kPlayableFactions> TextManagerMain
     {"<color=white>MASSALIA</color>\nMassalia’s distinction lies in its light infantry wielding sarissas, providing "
      "exceptional line-holding capabilities on favorable terrain.\n\n<color=white>BONUS</color>\nCheaper troop level "
      "upgrades\n\nBegins with an additional veteran Archers unit.",
-     "MASALIA\nMasalia se distingue por su infantería ligera armada con sarissas, que mantiene la línea como ninguna "
+     "MASALIA\nMasalia se distingue por su infantería ligera armada con sarisas, que mantiene la línea como ninguna "
      "en terreno favorable.\n\n\nVENTAJA\nSubidas de nivel más baratas\n\nEmpieza con una unidad veterana adicional de "
      "arqueros.",
      "MASSALIA\nMassalia se distingue par son infanterie légère armée de sarisses, qui tient la ligne comme nulle "

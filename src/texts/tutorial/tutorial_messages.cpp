@@ -148,9 +148,9 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"<b>Horn signals</b> reach the whole army at once. They call any of your three battle plans, or give every unit "
      "the same order, such as to fight aggressively, to run or to fall back.",
      "Los <b>toques de cuerno</b> llegan a todo el ejército a la vez. Activan cualquiera de tus tres planes de batalla "
-     "o dan a todas las unidades la misma orden, como combatir en modo agresivo, correr o retroceder.",
+     "o dan a todas las unidades la misma orden, como combatir en modo agresivo, correr o replegarse.",
      "Les <b>coups de cor</b> portent à toute l’armée à la fois. Ils lancent l’un de vos trois plans de bataille ou "
-     "donnent le même ordre à toutes les unités : passer en mode agressif, courir ou reculer, par exemple.",
+     "donnent le même ordre à toutes les unités : passer en mode agressif, courir ou se replier, par exemple.",
      "Os <b>toques de trompa</b> alcançam todo o exército de uma vez. Eles ativam qualquer um dos seus três planos de "
      "batalha ou dão a mesma ordem a todas as unidades, como lutar no modo agressivo, correr ou recuar.",
      "I <b>segnali di corno</b> raggiungono subito tutto l’esercito. Attivano uno dei tuoi tre piani di battaglia o "
@@ -232,7 +232,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "O <b>tempo</b> aparece como dia, mês e ano. Ele só passa enquanto você marcha, conquista, saqueia ou explora. No "
      "fim de cada mês, seus soldados são pagos e alimentados, e os comboios trazem o tributo das regiões.",
      "Il <b>tempo</b> è indicato in giorno, mese e anno. Scorre solo mentre marci, conquisti, compi razzie o esplori. "
-     "A ogni fine del mese i soldati vengono pagati e nutriti, e i convogli portano il tributo delle regioni."},
+     "A ogni fine mese i soldati vengono pagati e nutriti, e i convogli portano il tributo delle regioni."},
     {"<b>Gold</b> pays your soldiers, hires mercenaries and buys favor in the Senate. It comes from the regions' "
      "tribute, from battle loot and from raids.",
      "El <b>oro</b> paga a tus soldados, contrata mercenarios y compra el favor del Senado. Procede del tributo de las "

@@ -34,6 +34,15 @@ TEST_F(HelpScreenTest, ReturnLeadsBackThroughTheScreenThatOpenedTheArticle) {
     }
 }
 
+TEST_F(HelpScreenTest, ClosingResumesAPausedGame) {
+    open(HelpScreenIndex::Main);
+    setTimeScale(0);
+    game.tap("ClickOn_ExitHelpScreen");
+    game.frame();
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(findFirst<HelpScreen>(), nullptr);
+}
+
 /// The digits of a text and its line breaks, which a translation must keep.
 std::string skeletonOf(std::string text) {
     std::erase_if(text, [](char c) { return c != '\n' && (c < '0' || c > '9'); });
