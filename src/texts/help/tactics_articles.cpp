@@ -95,7 +95,7 @@ const Localized info_formations{
     "army takes up its positions at once. Each picture shows where the infantry, cavalry, skirmishers and general "
     "will stand.\n\n"
     "A formation is only a starting point. You can still move any unit to suit the ground and the enemy.\n\n"
-    "Formations are not available in an ambush battle.",
+    "When your army is ambushed, there is no time to choose one.",
 
     "FORMACIONES\n\n"
     "No hace falta colocar las unidades una a una. Durante el despliegue, abre las formaciones y elige una, y todo "
@@ -103,7 +103,7 @@ const Localized info_formations{
     "los hostigadores y el general.\n\n"
     "Una formación es solo un punto de partida. Después puedes mover cualquier unidad para adaptarte al terreno y al "
     "enemigo.\n\n"
-    "Las formaciones no están disponibles en las emboscadas.",
+    "Si tu ejército cae en una emboscada, no hay tiempo para elegir ninguna.",
 
     "FORMATIONS\n\n"
     "Inutile de placer vos unités une à une. Pendant le déploiement, ouvrez les formations et choisissez-en une ; "
@@ -111,7 +111,7 @@ const Localized info_formations{
     "tirailleurs et le général.\n\n"
     "Une formation n’est qu’un point de départ. Vous pouvez encore déplacer chaque unité selon le terrain et "
     "l’ennemi.\n\n"
-    "Les formations ne sont pas disponibles lors d’une embuscade.",
+    "Quand votre armée tombe dans une embuscade, le temps manque pour en choisir une.",
 
     "FORMAÇÕES\n\n"
     "Não é preciso colocar as unidades uma a uma. Durante o posicionamento, abra as formações e escolha uma, e o "
@@ -119,7 +119,7 @@ const Localized info_formations{
     "os escaramuçadores e o general.\n\n"
     "Uma formação é só um ponto de partida. Você ainda pode mover qualquer unidade conforme o terreno e o "
     "inimigo.\n\n"
-    "As formações não estão disponíveis em emboscadas.",
+    "Quando seu exército cai em uma emboscada, não há tempo para escolher nenhuma.",
 
     "FORMAZIONI\n\n"
     "Non occorre collocare le unità una per una. Durante lo schieramento apri le formazioni e scegline una, e tutto "
@@ -127,7 +127,7 @@ const Localized info_formations{
     "schermagliatori e il generale.\n\n"
     "Una formazione è solo un punto di partenza. Puoi sempre spostare qualsiasi unità in base al terreno e al "
     "nemico.\n\n"
-    "Le formazioni non sono disponibili nelle imboscate."};
+    "Quando il tuo esercito cade in un’imboscata, non c’è tempo per sceglierne una."};
 
 const Localized info_combatBehaviour{
     "COMBAT BEHAVIOUR\n"
