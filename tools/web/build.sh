@@ -28,7 +28,7 @@ build_web() {
     install_packages emscripten dpkg-dev python3
     fetch_library_sources
     build_release assets
-    export NODE_PATH=/usr/share/nodejs
+    export NODE_PATH=/usr/share/nodejs PYTHON=/usr/bin/python3
     build web "${1:-site}" -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" \
         -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Os -DVELMORA_BAKED_ASSETS="$PWD/build/release/assets"

@@ -10,6 +10,24 @@
 #include "platform/log.h"
 
 namespace velmora {
+namespace {
+
+/// Fetches all at once but decodes only a few at a time, since decoded pictures are large. True when all are read.
+bool readAhead(const std::vector<Sprite>& sprites) {
+    constexpr int kDecodedAtOnce = 2;
+    int unread = 0;
+    for (const Sprite& sprite : sprites) {
+        Texture* texture = sprite.data()->texture.get();
+        if (!texture || texture->isRead()) continue;
+        if (++unread > kDecodedAtOnce)
+            texture->fetch();
+        else if (texture->readAhead() && !texture->failed() && runtime().assets.onPictureRead)
+            runtime().assets.onPictureRead(*texture);
+    }
+    return unread == 0;
+}
+
+}  // namespace
 
 AssetStore::AssetStore() = default;
 AssetStore::~AssetStore() = default;
@@ -76,13 +94,7 @@ AssetHandle loadSprites(const std::vector<std::string>& addresses,
                         std::function<void(const std::vector<Sprite>&)> done) {
     const auto sprites = std::make_shared<std::vector<Sprite>>();
     for (const std::string& address : addresses) sprites->emplace_back(address);
-    const auto isReady = [sprites] {
-        bool ready = true;
-        if (runtime().options.decodeInBackground)
-            for (const Sprite& sprite : *sprites)
-                ready &= !sprite.data()->texture || sprite.data()->texture->readAhead();
-        return ready;
-    };
+    const auto isReady = [sprites] { return !runtime().options.decodeInBackground || readAhead(*sprites); };
     runtime().assets.whenReady(isReady, [sprites, done = std::move(done)] {
         for (Sprite& sprite : *sprites)
             if (!sprite.data()->texture || sprite.data()->texture->failed()) sprite = {};

@@ -32,6 +32,9 @@ public:
     void whenReady(std::function<bool()> isReady, std::function<void()> done);
     void deliver();
 
+    /// Lets the window move a loaded picture to the graphics card before it is first drawn.
+    std::function<void(Texture&)> onPictureRead;
+
 private:
     struct Load {
         std::function<bool()> isReady;

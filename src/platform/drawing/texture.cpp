@@ -75,9 +75,13 @@ void Texture::take(Levels read) {
     levelCount_ = int(levels.size());
 }
 
+bool Texture::fetch() const {
+    return host::requestAsset(file_) != host::AssetState::Fetching;
+}
+
 bool Texture::startReading(std::launch policy) {
     if (reading_.valid()) return true;
-    if (host::requestAsset(file_) == host::AssetState::Fetching) return false;
+    if (!fetch()) return false;
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     reading_ = std::async(policy, decode, host::assetPath(file_));
@@ -85,7 +89,7 @@ bool Texture::startReading(std::launch policy) {
 }
 
 bool Texture::readAhead() {
-    if (failed_ || isLoaded()) return true;
+    if (isRead()) return true;
     if (!startReading(host::backgroundPolicy())) return false;
     if (reading_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
     take(reading_.get());
@@ -93,7 +97,7 @@ bool Texture::readAhead() {
 }
 
 bool Texture::prepare() {
-    if (!failed_ && !isLoaded() && startReading(std::launch::deferred)) take(reading_.get());
+    if (!isRead() && startReading(std::launch::deferred)) take(reading_.get());
     return isLoaded();
 }
 

@@ -28,6 +28,9 @@ public:
     /// Computed pixels whose colours are not yet multiplied.
     Texture(Bitmap straight, int levelCount);
 
+    /// Asks for its file. True once that is at hand, or known to be missing.
+    bool fetch() const;
+    bool isRead() const { return failed_ || isLoaded(); }
     /// Reads it off the main thread. True once that is over.
     bool readAhead();
     /// Makes sure that it can be drawn. False while it is being fetched, and if it cannot be read.

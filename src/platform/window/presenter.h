@@ -20,6 +20,9 @@ public:
 
     Vec2 pixels() const;
     void show(const DrawList& list);
+    void upload(Texture& texture) {
+        if (accelerated_) uploaded(texture, 0);
+    }
     /// Begins with a new renderer, as after a lost graphics context. Each texture is made again when it is next drawn.
     void restart();
 

@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/core/host.h"
+#include "platform/core/runtime.h"
 #include "platform/device.h"
 #include "platform/key_names.h"
 #include "platform/window/audio_device.h"
@@ -37,7 +38,9 @@ public:
                         .dataFolder = host::defaultDataFolder(),
                         .seed = std::random_device()(),
                         .screenPixels = presenter_.pixels(),
-                        .decodeInBackground = true}) {}
+                        .decodeInBackground = true}) {
+        runtime().assets.onPictureRead = [this](Texture& texture) { presenter_.upload(texture); };
+    }
 
     bool hasWindow() const { return presenter_.window() != nullptr; }
 
