@@ -213,7 +213,9 @@ Report bench(const Arguments& arguments) {
     openBattle(game, settingOf(kLargestBattle), Difficulty::Normal);
     const BattleHost& battle = awaitBattle(game);
 
+    // The window keeps pictures on the graphics card, so their pixels are not the game's own memory.
     DrawList list;
+    list.readsPictures = false;
     std::vector<double> frameMs;
     double rulesSeconds = 0;
     double physicsBefore = 0;
