@@ -1,17 +1,8 @@
 #include "battle/scene/battle_hud.h"
 
-#include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
 
 namespace velmora {
-namespace {
-
-/// The sides' colours are dark, and need more light as a thin bar on leather.
-Color brightened(Color color) {
-    return lerpClamped(color * 1.35f, kWhite, 0.08f).withAlpha(1);
-}
-
-}  // namespace
 
 BattleHud::BattleHud(BattleAndDeploy& battle, Node& canvas) : BattleDuty(battle) {
     for (int team : {kPlayerTeam, kEnemyTeam}) {
@@ -39,9 +30,7 @@ Box& BattleHud::addPanel(Box& sheet) {
 
 void BattleHud::open() {
     for (int team : {kPlayerTeam, kEnemyTeam}) banners_[team]->sprite = registry_.bannerOf(team);
-    balanceSlider->fillColor = brightened(sideColorOf(kPlayerTeam));
-    balanceSlider->trackSprite = balanceSlider->fillSprite;
-    balanceSlider->trackColor = brightened(sideColorOf(kEnemyTeam));
+    showSideColors(*balanceSlider);
     UI_Battle->setActive(true);
 }
 

@@ -41,6 +41,14 @@ std::string percentBonus(float factor) {
     return fmt::format("{}{}%", percent > 0 ? "+" : "", percent);
 }
 
+void showSideColors(Slider& scale) {
+    // The sides' colours are dark, and need more light as a thin bar on leather.
+    const auto brightened = [](int team) { return lerpClamped(sideColorOf(team) * 1.35f, kWhite, 0.08f).withAlpha(1); };
+    scale.fillColor = brightened(kPlayerTeam);
+    scale.trackSprite = scale.fillSprite;
+    scale.trackColor = brightened(kEnemyTeam);
+}
+
 Box& CounterPicture::build(float size) {
     base = image();
     soldiers = image();

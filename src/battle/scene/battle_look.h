@@ -67,8 +67,11 @@ inline constexpr float kTileGap = 8;
 /// A panel with a narrow border, which hides little of the field.
 template <class... Nodes>
 Box& fieldPanel(Nodes&... children) {
-    return panel(children...).padding(22).gap(12);
+    return panel(children...).background(Sprite("widgets/slim_panel")).padding(22).gap(12);
 }
+
+/// Fills a bar in the player's colour, on a track of the enemy's.
+void showSideColors(Slider& scale);
 
 /// A button that shows an order's picture over its word.
 Button& orderTile(const OrderLook& look, Action action, float captionSize = theme::kSmallSize);

@@ -31,15 +31,17 @@ void BattleOptions::onCreate() {
                       roundButton(Icon::Help, ON(ClickOn_Help, kHelpContents), kCornerButtonSize),
                       roundButton(Icon::Menu, ON(ClickOn_Options), kCornerButtonSize));
 
-    const auto entry = [](Button& plain) -> Button& { return plain.height(theme::kControlSize); };
-    canvas_->append(
-        BIND(UI_Options, safeArea(corner.gap(kTileGap).at(anchor::kTopRight))),
-        BIND(UI_OptionsScreen,
-             dialog(kTitle, ON(ClickOn_Options), entry(primaryButton(Texts::text_OP_Resume, ON(ClickOn_O_Resume))),
-                    entry(button(Texts::text_OP_Settings, ON(ClickOn_Settings))),
-                    entry(button(Texts::text_OP_MainMenu, ON(battle_.ClickOn_O_MainMenu))),
-                    entry(button(Texts::text_OP_ExitGame, ON(ClickOn_O_Exit))))
-                 .hidden()));
+    const auto entry = [](const char* sign, const Localized& caption, Action action) -> Button& {
+        return button(Icon{sign, theme::kGold}, caption, std::move(action));
+    };
+    Box& menu = panel(header(heading(kTitle), ON(ClickOn_Options)),
+                      image(Sprite("friezes/clash")).fit(Image::Fit::Stretch).height(180),
+                      primaryButton(Icon::Forward, Texts::text_OP_Resume, ON(ClickOn_O_Resume)),
+                      entry(Icon::Settings.address, Texts::text_OP_Settings, ON(ClickOn_Settings)),
+                      entry(Icon::Laurel.address, Texts::text_OP_MainMenu, ON(battle_.ClickOn_O_MainMenu)),
+                      entry("icons/exit-door", Texts::text_OP_ExitGame, ON(ClickOn_O_Exit)));
+    canvas_->append(BIND(UI_Options, safeArea(corner.gap(kTileGap).at(anchor::kTopRight))),
+                    BIND(UI_OptionsScreen, modal(menu.width(730)).hidden()));
 
     const auto click = [this] { play("SelectSmallUI"); };
     const auto save = [this] {

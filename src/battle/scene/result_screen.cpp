@@ -11,8 +11,9 @@ namespace {
 
 using Texts = TextManagerBattle;
 
-constexpr float kSideWidth = 280;
+constexpr float kSideWidth = 250;
 constexpr float kFigureSize = 34;
+constexpr float kScaleHeight = 14;
 
 constexpr Icon golden(const char* address) {
     return {address, theme::kGold};
@@ -24,30 +25,54 @@ Label& number(const char* name, const std::string& text) {
 
 Box& verdict(BattleResult result) {
     const bool won = result == BattleResult::Victory;
-    const Color color = won ? theme::kGold : theme::kBad;
-    const Icon emblem{won ? "icons/laurels" : "icons/cracked-shield", color};
-    return column(icon(emblem, 150),
-                  title(won ? Texts::text_BA_Victory : Texts::text_BA_Defeat).fontSize(84).tint(color))
+    return column(image(Sprite(won ? "command/victory" : "command/defeat")).height(250),
+                  title(won ? Texts::text_BA_Victory : Texts::text_BA_Defeat)
+                      .fontSize(72)
+                      .singleLine()
+                      .tint(won ? theme::kGold : theme::kBad))
         .named(won ? "UI_B_Victory" : "UI_B_Defeat")
-        .items(Align::Center)
-        .gap(0);
+        .gap(0)
+        .grow();
 }
 
 Box& side(Sprite banner, const char* name, const std::string& text) {
-    return column(image(std::move(banner)).size(99, 132),
-                  label(text).named(name).fontSize(32).bold().tint(theme::kGold).centered())
-        .items(Align::Center)
-        .at(anchor::kTop)
+    return column(image(std::move(banner)).height(200),
+                  label(text).named(name).fontSize(kFigureSize).bold().centered().minHeight(90))
         .gap(6)
         .width(kSideWidth);
 }
 
-Box& comparison(const Icon& which, const Localized& caption, Label& player, Label& enemy) {
-    const auto cell = [](Label& value) -> Label& { return value.fontSize(kFigureSize).centered().width(kSideWidth); };
-    return row(icon(which, 44), label(caption).fontSize(kFigureSize).tint(theme::kMuted).grow(), cell(player),
-               cell(enemy))
-        .gap(10)
-        .minHeight(60);
+/// One side's figure in a line of the comparison.
+struct Tally {
+    const char* name;
+    int value;
+    /// Shown after the value, unless it is 0.
+    int outOf = 0;
+
+    Label& figure(Align align) const {
+        const std::string whole = outOf > 0 ? Texts::string_of + std::to_string(outOf) : "";
+        return number(name, std::to_string(value) + whole)
+            .fontSize(kFigureSize)
+            .bold()
+            .textAlign(align)
+            .width(kSideWidth);
+    }
+};
+
+/// The two figures, over a scale that weighs them in the sides' colours.
+Box& comparison(const Icon& which, const Localized& caption, Tally player, Tally enemy) {
+    Slider& scale = bar().height(kScaleHeight);
+    scale.trackHeight = kScaleHeight;
+    if (const int total = player.value + enemy.value; total > 0) {
+        showSideColors(scale);
+        scale.setValue(float(player.value) / float(total));
+    }
+    Box& subject = row(icon(which, 40), label(caption).fontSize(32).tint(theme::kMuted).singleLine());
+    return column(
+               row(player.figure(Align::Start), subject.gap(10).justify(Align::Center).grow(), enemy.figure(Align::End))
+                   .gap(0),
+               scale)
+        .gap(4);
 }
 
 Box& goodsSection(const Localized& caption, Color color, Goods goods, const std::array<const char*, 3>& names) {
@@ -65,27 +90,24 @@ Box& goodsSection(const Localized& caption, Color color, Goods goods, const std:
 }  // namespace
 
 Box& resultSheet(BattleResult result, const LocalCampaignSave& game, const UnitsListBattle& registry) {
-    const auto count = [](const char* name, int value) -> Label& { return number(name, std::to_string(value)); };
-    const auto share = [](const char* name, int part, int whole) -> Label& {
-        return number(name, std::to_string(part) + Texts::string_of + std::to_string(whole));
-    };
     return panel(
-        verdict(result), meander(),
-        well(row(spacer(), side(registry.bannerOf(kPlayerTeam), "B_FactionNameP", playerSideName(game)),
-                 side(registry.bannerOf(kEnemyTeam), "B_FactionNameE", enemySideName(game)))
-                 .gap(10),
-             divider(),
-             comparison(battle_icon::kLosses, Texts::text_EndB_LossesP,
-                        share("B_LossesPX", registry.playerSoldiers_Dead, registry.playerSoldierBB),
-                        share("B_LossesEX", registry.enemySoldiers_Dead, registry.enemySoldierBB)),
-             comparison(golden("icons/run"), Texts::text_EndB_FledP, count("B_FledPX", registry.playerSoldiers_Fled),
-                        count("B_FledEX", registry.enemySoldiers_Fled)),
-             comparison(battle_icon::kKills, Texts::text_EndB_KillsP, count("B_KillsPX", registry.enemySoldiers_Dead),
-                        count("B_KillsEX", registry.playerSoldiers_Dead)),
+        row(side(registry.bannerOf(kPlayerTeam), "B_FactionNameP", playerSideName(game)), verdict(result),
+            side(registry.bannerOf(kEnemyTeam), "B_FactionNameE", enemySideName(game)))
+            .gap(0)
+            .items(Align::End)
+            .margin(0, 8, 0, 0),
+        meander(),
+        well(comparison(battle_icon::kLosses, Texts::text_EndB_LossesP,
+                        {"B_LossesPX", registry.playerSoldiers_Dead, registry.playerSoldierBB},
+                        {"B_LossesEX", registry.enemySoldiers_Dead, registry.enemySoldierBB}),
+             comparison(golden("icons/run"), Texts::text_EndB_FledP, {"B_FledPX", registry.playerSoldiers_Fled},
+                        {"B_FledEX", registry.enemySoldiers_Fled}),
+             comparison(battle_icon::kKills, Texts::text_EndB_KillsP, {"B_KillsPX", registry.enemySoldiers_Dead},
+                        {"B_KillsEX", registry.playerSoldiers_Dead}),
              comparison(golden("icons/manacles"), Texts::text_EndB_PrisonersP,
-                        count("B_PrisonersPX", registry.emprisonedEnemy),
-                        count("B_PrisonersEX", registry.emprisonedPlayer)))
-            .gap(8));
+                        {"B_PrisonersPX", registry.emprisonedEnemy}, {"B_PrisonersEX", registry.emprisonedPlayer}))
+            .padding(20, 20, 20, 28)
+            .gap(22));
 }
 
 Box& lootSection(Goods loot) {

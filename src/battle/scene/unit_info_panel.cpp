@@ -32,7 +32,7 @@ UnitInfoPanel::UnitInfoPanel(BattleAndDeploy& battle, BattleHud& hud) : BattleDu
 void UnitInfoPanel::onCreate() {
     orders = object().add<UnitOrderButtons>(battle_);
     // The foot leaves the speed button free, so that the game can be paused to give orders.
-    Box& foot = row(fieldPanel(*orders->messengers).padding(44, 12).justify(Align::Center).grow(),
+    Box& foot = row(fieldPanel(*orders->messengers).padding(30, 12).justify(Align::Center).grow(),
                     roundButton(Icon::Close, ON(CloseUnitInfo), kBottomRowHeight))
                     .gap(kTileGap)
                     .height(kBottomRowHeight)

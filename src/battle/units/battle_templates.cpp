@@ -51,7 +51,8 @@ void addCounter(UnitMovement& unit) {
     unit.selectionSprite->setActive(false);
 
     unit.sprRendBackground = addSprite(object, "Base", base, kCounterSize, BattleOrder::Unit);
-    unit.sprRend = addSprite(unit.sprRendBackground->object(), "Soldiers", {}, kCounterSize, BattleOrder::Unit);
+    unit.sprRend =
+        unit.sprRendBackground->object().createChild("Soldiers").add<CounterFace>(kCounterSize, BattleOrder::Unit);
 }
 
 void addUnitEffects(UnitMovement& unit) {

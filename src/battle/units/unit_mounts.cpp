@@ -88,7 +88,8 @@ void UnitMovement::DismountUnit() {
 }
 
 Routine UnitMovement::SwitchCavToInf() {
-    dismountedCavSprRend = addSprite(sprRendBackground->object(), "Dismounted", {}, sprRend->size, BattleOrder::Unit);
+    dismountedCavSprRend =
+        sprRendBackground->object().createChild("Dismounted").add<CounterFace>(sprRend->size, BattleOrder::Unit);
     showStrength();
     rb->mass = kDismountingMass;
     for (float elapsed = 0; elapsed < kDismountSeconds; elapsed += deltaTime()) {

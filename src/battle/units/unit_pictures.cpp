@@ -50,9 +50,9 @@ void UnitMovement::showStrength() {
     const auto& pictures = record<UnitsSpritesReferences>();
     const UnitType trainedAs = unitTemplate->unitType;
     const int band = strengthBand();
-    sprRend->sprite = pictures.unitsSprites[trainedAs][band];
+    sprRend->show(trainedAs, band);
     sprRendBackground->sprite = pictures.background(trainedAs, band);
-    if (dismountedCavSprRend) dismountedCavSprRend->sprite = pictures.unitsSprites[UnitType::LI][band];
+    if (dismountedCavSprRend) dismountedCavSprRend->show(UnitType::LI, band);
 }
 
 void UnitMovement::setVisibility(float alpha) {

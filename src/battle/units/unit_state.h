@@ -8,13 +8,13 @@
 #include "platform/physics.h"
 #include "platform/routine.h"
 #include "platform/sprite.h"
+#include "shell/state/counter_face.h"
 
 // The fields of UnitMovement, a group for each topic.
 
 namespace velmora {
 
 class ParticleSystem;
-class SpriteRenderer;
 class UnitMovement;
 struct CantabricCircle;
 
@@ -40,7 +40,8 @@ inline constexpr std::array<float, 3> kStrengthThresholds{850, 600, 350};
 struct UnitParts {
     Ref<Body> rb;
     Ref<Collider> coll;
-    Ref<SpriteRenderer> sprRend, sprRendBackground, sprRendShadow, dismountedCavSprRend;
+    Ref<SpriteRenderer> sprRendBackground, sprRendShadow;
+    Ref<CounterFace> sprRend, dismountedCavSprRend;
     Ref<Object> whiteFlag;
     /// Active while the unit is selected.
     Ref<Object> selectionSprite;

@@ -41,20 +41,27 @@ void ArmyScreen::onCreate() {
 
 Box& ArmyScreen::buildOverview() {
     const auto total = [](const Localized& caption, const Icon& which, Label& value) -> Box& {
-        return captioned(caption, row(icon(which, 68), value.fontSize(54)));
+        return row(icon(Icon{which.address, theme::kGold}, 80),
+                   column(note(caption).singleLine(), value.fontSize(50)).gap(0).grow())
+            .background(Sprite("widgets/well"))
+            .gap(24)
+            .padding(36, 4)
+            .grow();
     };
     const auto banner = []() -> Image& { return image(factionBanner(Faction::Velmora)).size(90, 120); };
-    Box& totals = grid(
-        2, total(Texts::text_AS_TotalSoldiers, Icon::Soldiers, BIND(AS_ArmyInfo_TotalSoldiers, figureLabel())),
-        total(Texts::text_AS_Capacity, Icon{"icons/barracks-tent"}, BIND(AS_ArmyInfo_CapacityNumber, figureLabel())),
-        total(Texts::text_AS_TotalLosses, Icon{"icons/death-skull"}, BIND(AS_ArmyInfo_TotalLossesX, figureLabel())),
-        total(Texts::text_AS_EnemiesKilled, Icon{"icons/crossed-swords"},
-              BIND(AS_ArmyInfo_EnemiesKilledX, figureLabel())));
+    const auto pair = [](Box& left, Box& right) -> Box& { return row(left, right).items(Align::Stretch).grow(); };
+    Box& totals = column(
+        pair(total(Texts::text_AS_TotalSoldiers, Icon::Soldiers, BIND(AS_ArmyInfo_TotalSoldiers, figureLabel())),
+             total(Texts::text_AS_Capacity, Icon{"icons/barracks-tent"},
+                   BIND(AS_ArmyInfo_CapacityNumber, figureLabel()))),
+        pair(
+            total(Texts::text_AS_TotalLosses, Icon{"icons/death-skull"}, BIND(AS_ArmyInfo_TotalLossesX, figureLabel())),
+            total(Texts::text_AS_EnemiesKilled, Icon{"icons/crossed-swords"},
+                  BIND(AS_ArmyInfo_EnemiesKilledX, figureLabel()))));
     Box& commander = row(banner(), heading(Texts::text_AS_ArmyName).singleLine().grow(), banner());
     Button& rearm = primaryButton(Texts::text_AS_HealArmy, ON(ClickOn_HealArmy))
                         .with(stat(Icon::Equipment, BIND(AS_HealArmyNumber, figureLabel())).margin(16, 0));
-    return column(well(commander, stack(totals.gap(12).at(anchor::kMiddleBar)).grow()).gap(0).padding(20, 12).grow(),
-                  BIND(AS_Button_HealArmy, rearm),
+    return column(commander.padding(20, 0), totals.gap(12).grow(), BIND(AS_Button_HealArmy, rearm),
                   grid(2,
                        button(Icon{campaign_icon::kMarch.address, theme::kGold}, Texts::text_AS_marchFormation,
                               ON(ClickOn_OpenMarchingFormationScreen)),

@@ -53,7 +53,10 @@ void showAmount(Label& figure, int amount) {
 }  // namespace
 
 void MapInterface::onCreate() {
-    Box& bar = panel(BIND(UI_DownButtons, buildScreenButtons()), buildTreasury()).padding(18).gap(10);
+    Box& bar = panel(BIND(UI_DownButtons, buildScreenButtons()), buildTreasury())
+                   .background(Sprite("widgets/slim_panel"))
+                   .padding(18)
+                   .gap(10);
     Box& corners =
         stack(BIND(cornerLayer, stack()),
               BIND(UI_Options, medallion(Icon::Menu, ON(ui.options->ClickOn_Options), 132)).at(anchor::kTopRight));

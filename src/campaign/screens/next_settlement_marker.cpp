@@ -80,14 +80,15 @@ void NextSettlementMarker::onCreate() {
             .with(icon(which, 64).at(anchor::kCenter),
                   label(caption).fontSize(theme::kSmallSize).singleLine().centered());
     };
-    Box& menu = panel(BIND(nextIconName, label()).tint(theme::kGold).singleLine().centered(),
+    Box& menu = panel(BIND(nextIconName, label()).bold().tint(theme::kGold).singleLine().centered(),
                       row(order(button(ON(ui.settlementScreen->ClickOn_NextSettlementScout)), campaign_icon::kScout,
                                 kScoutCaption),
                           order(primaryButton(ON(ClickOn_NextSettlementMove)), campaign_icon::kMarch, kMoveCaption))
                           .gap(6)
                           .justify(Align::Center))
-                    .padding(18, 14, 18, 18)
-                    .gap(2)
+                    .background(Sprite("widgets/slim_panel"))
+                    .padding(16, 14, 16, 16)
+                    .gap(6)
                     .at(anchor::kCenter);
     ui.mapInterface->mapLayer->append(BIND(nextIcon, stack(*marker_, BIND(nextIconButtons, menu).hidden())).hidden());
 

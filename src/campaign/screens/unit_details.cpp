@@ -49,16 +49,18 @@ Box& UnitDetails::buildNames() {
 Box& UnitDetails::buildFigures() {
     using namespace unit_icon;
     AS_TerrainNumber = {figureLabel().named("AS_TerrainNumber:0"), figureLabel().named("AS_TerrainNumber:1")};
-    Box& fighting = row(captioned(Texts::text_AS_Attack, kAttack, BIND(AS_AttackNumber, figureLabel())),
-                        captioned(Texts::text_AS_Defense, kDefence, BIND(AS_DefenseNumber, figureLabel())),
-                        captioned(Texts::text_AS_Strong, kRangedAttack, BIND(AS_RangeAttackNumber, figureLabel())),
-                        captioned(Texts::text_AS_Morale, kMorale, BIND(AS_MoraleNumber, figureLabel())));
+    Box& fighting = grid(4, captioned(Texts::text_AS_Attack, kAttack, BIND(AS_AttackNumber, figureLabel())),
+                         captioned(Texts::text_AS_Defense, kDefence, BIND(AS_DefenseNumber, figureLabel())),
+                         captioned(Texts::text_AS_Strong, kRangedAttack, BIND(AS_RangeAttackNumber, figureLabel())),
+                         captioned(Texts::text_AS_Morale, kMorale, BIND(AS_MoraleNumber, figureLabel())));
     Box& keeping = row(
         captioned(Texts::text_AS_soldiers, Icon::Soldiers, BIND(AS_SoldiersNumber, figureLabel())),
         captioned(Texts::text_AS_Terrain, row(stat(kForest, *AS_TerrainNumber[0]), stat(kWater, *AS_TerrainNumber[1]))),
         captioned(Texts::text_AS_monthlycost, row(stat(Icon::Gold, BIND(AS_monthlyGold, figureLabel())),
                                                   stat(Icon::Supplies, BIND(AS_monthlySupplies, figureLabel())))));
-    return well(fighting.justify(Align::Stretch).margin(24, 0), keeping.justify(Align::Stretch))
+    return well(fighting, divider().opacity(0.5f), keeping.justify(Align::Stretch).margin(16, 0))
+        .gap(6)
+        .padding(20, 10)
         .justify(Align::Center)
         .grow();
 }

@@ -9,11 +9,12 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr std::size_t kLongestTag = 24;
 constexpr int kLargestSize = 400;
 
-/// Softened, so that they read on leather.
+/// Softened, as are pure red and green, so that they read on leather.
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[]{
-    {"red", 0xe8604c},    {"green", 0x7fc456},  {"lime", 0xa4e060},   {"blue", 0x6fa0e8},  {"lightblue", 0xadd8e6},
-    {"yellow", 0xf0d860}, {"orange", 0xf0a040}, {"purple", 0xb080e0}, {"white", 0xffffff}, {"black", 0x000000},
-    {"grey", 0x989080},   {"gray", 0x989080},   {"brown", 0xa5703a},  {"cyan", 0x70dcdc}};
+    {"red", 0xe8604c},       {"green", 0x7fc456},  {"lime", 0xa4e060},    {"blue", 0x6fa0e8},
+    {"lightblue", 0xadd8e6}, {"yellow", 0xf0d860}, {"orange", 0xf0a040},  {"purple", 0xb080e0},
+    {"white", 0xffffff},     {"black", 0x000000},  {"grey", 0x989080},    {"gray", 0x989080},
+    {"brown", 0xa5703a},     {"cyan", 0x70dcdc},   {"#FF0000", 0xe8604c}, {"#00FF00", 0x7fc456}};
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);

@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr EnumArray<UnitType, const char*> kTypeNames{"li", "hi", "lc", "hc", "s", "hq", "el"};
+constexpr EnumArray<UnitType, const char*> kFrontNames{"light", "heavy", "light", "heavy", "loose", "heavy", "heavy"};
 constexpr EnumArray<EquipmentSlot, const char*> kSlotNames{"weapon", "shield", "ranged", "armour"};
 constexpr EnumArray<Faction, const char*> kFactionNames{"velmora", "rome", "iberia", "gallia", "massalia", "allies"};
 
@@ -16,6 +17,14 @@ constexpr EnumArray<Faction, const char*> kFactionNames{"velmora", "rome", "iber
 Sprite soldiersPicture(UnitStyle style, UnitType type, int stage) {
     const char* set = style == UnitStyle::Ranks ? "ranks" : "symbol";
     return Sprite(fmt::format("counters/{}_{}_{}", set, kTypeNames[type], stage));
+}
+
+Sprite frontPicture(UnitType type, int stage) {
+    return Sprite(fmt::format("counters/front_{}_{}", kFrontNames[type], stage));
+}
+
+Sprite emblemPicture(UnitType type, int stage) {
+    return Sprite(fmt::format("counters/emblem_{}_{}", kTypeNames[type], stage));
 }
 
 Sprite basePicture(UnitType type, int stage) {

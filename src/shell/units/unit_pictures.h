@@ -14,6 +14,9 @@ namespace velmora {
 constexpr int kStrengthStages = 4;
 
 Sprite soldiersPicture(UnitStyle style, UnitType type, int stage = 0);
+/// The two layers of a pictogram.
+Sprite frontPicture(UnitType type, int stage);
+Sprite emblemPicture(UnitType type, int stage);
 
 /// Skirmishers stand on a looser base than the other types.
 Sprite basePicture(UnitType type, int stage = 0);
