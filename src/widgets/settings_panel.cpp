@@ -10,7 +10,7 @@ constexpr Localized text_Sett_Audio{"Audio", "Audio", "Audio", "Áudio", "Audio"
 constexpr Localized text_Sett_MainVolume{"Main", "General", "Général", "Geral", "Generale"};
 constexpr Localized text_Sett_MusicVolume{"Music", "Música", "Musique", "Música", "Musica"};
 constexpr Localized text_Sett_SoundsVolume{"Sounds", "Sonidos", "Sons", "Sons", "Suoni"};
-constexpr Localized text_Sett_Language{"Language", "Idioma", "Langue", "Idioma", "Lingua"};
+constexpr Localized text_Sett_Language{"Languages", "Idiomas", "Langues", "Idiomas", "Lingue"};
 constexpr Localized kAccept{"Accept", "Aceptar", "Accepter", "Aceitar", "Accetta"};
 constexpr Localized kLanguageName{"English", "Español", "Français", "Português", "Italiano"};
 
@@ -56,7 +56,7 @@ void SettingsPanel::Settings_MainVolume(float v) {
 }
 
 void SettingsPanel::turnCarousel(int steps) {
-    if (hooks_.clicked) hooks_.clicked();
+    if (const auto& sound = steps == 1 && hooks_.clickedNext ? hooks_.clickedNext : hooks_.clicked) sound();
     showLanguage(static_cast<Language>((static_cast<int>(new_Language) + steps) % kLanguageCount));
 }
 

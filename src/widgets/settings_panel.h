@@ -18,6 +18,8 @@ public:
         /// The choice is now in force and the panel is closed: apply the music and sound volumes, and save.
         std::function<void()> accepted;
         std::function<void()> rejected;
+        /// Takes the place of `clicked` for the next language, in a scene that gives it a sound of its own.
+        std::function<void()> clickedNext;
     };
 
     /// Builds the hidden panel at the end of the canvas. `extra` is a further row, such as the menu's style button.

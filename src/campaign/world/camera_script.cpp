@@ -29,7 +29,7 @@ struct BirdFlight {
     Vec2 offset;
     float course;
 };
-const BirdFlight kBirdFlights[] = {
+const BirdFlight birdsPos[] = {
     {{-0.5f, -5.5f}, -80}, {{-4, 4}, 35}, {{1, 5.5f}, 101}, {{4, 1.7f}, 172}, {{3, -5}, -113.5f}};
 
 /// A view too large for the map is centred on it.
@@ -49,8 +49,8 @@ void CameraScript::onStart() {
 }
 
 void CameraScript::FlyBirds() {
-    const BirdFlight& flight = cosmeticRng().pick(kBirdFlights);
-    makeBirds(object().position() + flight.offset, rotated({1, 0}, -flight.course));
+    const BirdFlight& flight = cosmeticRng().pick(birdsPos);
+    birdsPref(object().position() + flight.offset, rotated({1, 0}, -flight.course));
     callAfter(float(cosmeticRng().range(30, 60)), &CameraScript::FlyBirds);
 }
 

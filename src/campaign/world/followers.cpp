@@ -31,11 +31,17 @@ Routine UnitFollower_Campaign::LetsMove(Route route) {
 }
 
 Routine UnitFollower_Campaign::ride(Vec2 raidTarget, bool isCapturing) {
-    const Route out{raidTarget}, back{object().position()};
+    const Route out{raidTarget};
+    const Vec2 initialPos = object().position();
     appear();
     co_await travel(out);
-    (isCapturing ? makeRisingFlag : makeRaidSmoke)(raidTarget);
+    (isCapturing ? flagRisePart : raidSmokePart)(raidTarget);
     co_await seconds(kStaySeconds);
+    co_await ReturnFromRaid(initialPos);
+}
+
+Routine UnitFollower_Campaign::ReturnFromRaid(Vec2 initialPos) {
+    const Route back{initialPos};
     co_await travel(back);
     object().destroy();
 }
@@ -45,7 +51,7 @@ void Trirreme_Campaign::LordCalledRFT(float w) {
 }
 
 Routine Trirreme_Campaign::LetsSail() {
-    const Route in{path_.openSea, path_.landing}, out{path_.openSea};
+    const Route in{path_.openSea, path_.landing};
     SpriteRenderer& ship = addShip(object(), Ship::Galley);
     setRowing(ship, Ship::Galley, true);
     co_await travel(in);
@@ -56,7 +62,11 @@ Routine Trirreme_Campaign::LetsSail() {
     follower.LetsRFT(path_);
     setRowing(ship, Ship::Galley, false);
     co_await seconds(kStaySeconds);
+    co_await SailBack(ship);
+}
 
+Routine Trirreme_Campaign::SailBack(SpriteRenderer& ship) {
+    const Route out{path_.openSea};
     setRowing(ship, Ship::Galley, true);
     co_await travel(out);
     object().destroy();

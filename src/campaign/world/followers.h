@@ -18,8 +18,9 @@ public:
 
     const FollowerLoad load;
 
-    /// Walks a road after `w` seconds: behind the marching army, or as a reinforcement.
+    /// Each walks a road after `w` seconds: behind the marching army, or as a reinforcement.
     void LordCalledMe(float w, const PathTransformers& road);
+    void LordCalledRFTland(float w, const PathTransformers& road) { LordCalledMe(w, road); }
     /// Rides to a spot, leaves smoke or a flag there, waits, and rides back.
     void LordCallRaid(Vec2 raidTarget) { startRoutine(ride(raidTarget, false)); }
     void LordCallCapture(Vec2 raidTarget) { startRoutine(ride(raidTarget, true)); }
@@ -30,6 +31,7 @@ private:
     void appear();
     Routine LetsMove(Route route);
     Routine ride(Vec2 raidTarget, bool isCapturing);
+    Routine ReturnFromRaid(Vec2 initialPos);
 };
 
 /// A ship that puts one reinforcement ashore and sails away.
@@ -44,6 +46,7 @@ public:
 
 private:
     Routine LetsSail();
+    Routine SailBack(SpriteRenderer& ship);
 
     SeaPath path_;
 };

@@ -13,8 +13,11 @@
 
 namespace velmora {
 
+/// The campaign map's extent and its middle.
+inline const Vec2 levelSize{72.5f, 55};
+inline const Vec2 centerPosition{31.5f, -22.5f};
 /// The edges of the campaign map, and of the tutorial's own.
-inline const Rect kCampaignMapBounds{{-4.75f, -50}, {67.75f, 5}};
+inline const Rect kCampaignMapBounds = Rect::around(centerPosition, levelSize);
 inline const Rect kTutorialMapBounds{{3, -35.5f}, {23, -18.5f}};
 
 enum class SettlementOwner { Player, LocalTribes, Rome, Count };

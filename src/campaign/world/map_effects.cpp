@@ -78,7 +78,7 @@ class Birds : public Behaviour {
 
 }  // namespace
 
-void makeRaidSmoke(Vec2 spot) {
+void raidSmokePart(Vec2 spot) {
     Object& smoke = createObject("RaidSmoke", spot);
     smoke.add<ParticleSystem>(ParticleSettings{.sprite = Sprite("campaign/smoke"),
                                                .duration = kBurningSeconds,
@@ -111,11 +111,11 @@ void makeRaidSmoke(Vec2 spot) {
                                                                    .sortingOrder = MapOrder::Smoke + 1});
 }
 
-void makeRisingFlag(Vec2 spot) {
+void flagRisePart(Vec2 spot) {
     createObject("RisingFlag", spot).add<RisingFlag>();
 }
 
-void makeBirds(Vec2 start, Vec2 direction) {
+void birdsPref(Vec2 start, Vec2 direction) {
     createObject("Birds", start, angleOf(direction)).add<Birds>();
 }
 

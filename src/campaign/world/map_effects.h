@@ -7,10 +7,10 @@ namespace velmora {
 // Passing sights on the campaign map. Each removes itself.
 
 /// Fire and smoke over a raided spot.
-void makeRaidSmoke(Vec2 spot);
+void raidSmokePart(Vec2 spot);
 /// The player's flag going up over a captured spot.
-void makeRisingFlag(Vec2 spot);
+void flagRisePart(Vec2 spot);
 /// A skein of birds that crosses the view from there, heading that way.
-void makeBirds(Vec2 start, Vec2 direction);
+void birdsPref(Vec2 start, Vec2 direction);
 
 }  // namespace velmora

@@ -14,14 +14,14 @@ constexpr float kTributeTurnSpeed = 90;
 
 }  // namespace
 
-AmbienceMovement::AmbienceMovement(Route route, float speed) : stepDir(route), course_(std::move(route)) {
+AmbienceMovement::AmbienceMovement(Route route, float speed) : stepDir(std::move(route)) {
     movementSpeed = speed;
     rotationSpeed = kAmbientTurnSpeed;
 }
 
 void AmbienceMovement::onStart() {
     spriteRenderer = addPicture();
-    if (cosmeticRng().range(0, 2) == 1) std::reverse(course_.begin(), course_.end());
+    cosmeticRng().range(0, 2) == 1 ? MoveDown() : MoveUp();
     object().setPosition(course_[0]);
     object().setRotation(angleOf(course_[1] - course_[0]));
 }

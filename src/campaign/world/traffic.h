@@ -20,6 +20,9 @@ protected:
 private:
     void onStart() override;
     void onUpdate() override;
+    /// Each picks a direction: as the route runs, or against it.
+    void MoveUp() { course_.assign(stepDir.begin(), stepDir.end()); }
+    void MoveDown() { course_.assign(stepDir.rbegin(), stepDir.rend()); }
 
     /// The route in the order in which it is covered.
     Route course_;

@@ -21,6 +21,7 @@ constexpr float kMarchSpeed = 0.2f;
 constexpr float kTurnSpeed = 100;
 constexpr float kWaypointReach = 0.005f;
 constexpr float kDaysPerSecondOfMarch = 1;
+constexpr float kFarthestFromHalt = 1;
 constexpr float kTokenSize = 0.26f;
 constexpr float kTutorialHeading = -104;
 
@@ -112,8 +113,13 @@ void Unit_Campaign::LoadData(const GameData& data) {
     } else {
         object().setPosition(data.playerPosition);
         standAt(data.playerIconPosition);
+        // From anywhere else the next march would cross half the map, or come from beyond its edge.
+        if (distance(data.playerPosition, currentIcon->haltingPlace) > kFarthestFromHalt)
+            object().setPosition(currentIcon->haltingPlace);
     }
     copyLocalState(data, *currentIcon);
+    // A damaged save may promise a battle where there is neither an army nor a field for one.
+    if (currentIcon->terrainTriggerNumber == 0) currentIcon->hasLocalBattle = false;
     if (currentIcon->alreadyRaided) currentIcon->RaidEffectsOnRegionWealth();
     campaignUIscript->QuickMenuSetUp();
 }

@@ -19,7 +19,7 @@ constexpr int kSuppliesPerWagon = 1000;
 constexpr int kEquipmentPerWagon = 500;
 constexpr int kMostWagonsOfAKind = 2;
 
-UnitFollower_Campaign& makeFollower(FollowerLoad load, Vec2 position, float heading) {
+UnitFollower_Campaign& unitFollower(FollowerLoad load, Vec2 position, float heading) {
     return createObject("Follower", position, heading).add<UnitFollower_Campaign>(load);
 }
 
@@ -47,7 +47,7 @@ void Unit_Campaign::CallFollowers() {
     float followerDelay = 0;
     for (UnitType type : record<LocalCampaignSave>().unitsOrder) {
         for (int left = followersOf(type, armyResourcesScript->playerArmy); left > 0; --left) {
-            auto& follower = makeFollower(type, object().position(), object().rotation());
+            auto& follower = unitFollower(type, object().position(), object().rotation());
             follower.keepPaceWith(*this);
             follower.LordCalledMe(followerDelay += followerDelayInterval, stepDir);
         }
@@ -65,7 +65,7 @@ void Unit_Campaign::CallFollowersToCapture() {
 void Unit_Campaign::sendRiders(bool capturing) {
     armyResourcesScript->StartTime(kDaysPerSecondOfRiding);
     for (Vec2 spot : currentIcon->raidSpots) {
-        auto& rider = makeFollower(UnitType::LC, object().position(), object().rotation());
+        auto& rider = unitFollower(UnitType::LC, object().position(), object().rotation());
         rider.keepPaceWith(*this, 1, 1.2f);
         capturing ? rider.LordCallCapture(spot) : rider.LordCallRaid(spot);
     }
@@ -75,9 +75,9 @@ void Unit_Campaign::CallFollowersRFTland() {
     playMapSound("RFTsong");
     float followerDelay = 0;
     for (FollowerLoad load : reinforcementLoads()) {
-        auto& follower = makeFollower(load, stepDir.front(), object().rotation());
+        auto& follower = unitFollower(load, stepDir.front(), object().rotation());
         follower.keepPaceWith(*this, 1.2f, 1.1f);
-        follower.LordCalledMe(followerDelay, stepDir);
+        follower.LordCalledRFTland(followerDelay, stepDir);
         followerDelay += kSecondsBetweenReinforcements;
     }
 }

@@ -56,6 +56,8 @@ void AudioManager::onCreate() {
         if (entry.name != kMusicEntry && entry.name != kAmbienceEntry) source.clip = AudioClip(entry.clipAddress());
         sounds.push_back({entry.name, entry.audioType, entry.volume, entry.volume, source});
     }
+    currentSong = find(kMusicEntry);
+    ambienceSound = find(kAmbienceEntry);
 }
 
 Sound* AudioManager::find(std::string_view name) {
@@ -122,9 +124,13 @@ float AudioManager::CalculateSoundVolume(Vec2 comparisonOrigin, float minVol) co
     return lerpClamped(1.0f, minVol, farness) * lerpClamped(kCloseUpGain, minVol, wideness);
 }
 
+AudioManager::UnitSet& AudioManager::unitsOf(AudioLoop loop) {
+    return *EnumArray<AudioLoop, UnitSet*>{&dic_cavMove, &dic_infWalk, &dic_infRun, &dic_combat}[loop];
+}
+
 void AudioManager::AddTransformToList(Object& unit, AudioLoop whatList) {
-    for (AudioLoop loop : loopUnits_.codes()) {
-        std::vector<Ref<Object>>& units = loopUnits_[loop];
+    for (AudioLoop loop : kLoopMinVolume.codes()) {
+        UnitSet& units = unitsOf(loop);
         std::erase_if(units, [&](const Ref<Object>& other) { return !other || other.get() == &unit; });
         if (loop == whatList) units.emplace_back(unit);
         if (units.empty()) {
@@ -137,26 +143,25 @@ void AudioManager::AddTransformToList(Object& unit, AudioLoop whatList) {
 }
 
 void AudioManager::UpdateVolumeAtCamMove() {
-    for (AudioLoop loop : loopUnits_.codes()) AudioDic_FindAndSetVolume(loop);
+    for (AudioLoop loop : kLoopMinVolume.codes()) AudioDic_FindAndSetVolume(loop);
 }
 
 void AudioManager::AudioDic_FindAndSetVolume(AudioLoop whatAudio) {
-    if (!isValidCode(whatAudio) || loopUnits_[whatAudio].empty() || !mainCamera()) return;
+    if (!isValidCode(whatAudio) || unitsOf(whatAudio).empty() || !mainCamera()) return;
     Sound* sound = at(indexOf(whatAudio));
     if (!sound || !sound->source->isPlaying() || sound->fade.running()) return;
-    const Vec2 nearest = nearestTo(mainCamera()->object().position(), loopUnits_[whatAudio]);
+    const Vec2 nearest = nearestTo(mainCamera()->object().position(), unitsOf(whatAudio));
     sound->source->volume = CalculateSoundVolume(nearest, kLoopMinVolume[whatAudio]) * sound->volume;
 }
 
 int AudioManager::drawSong(int totalSongs) {
     int song = cosmeticRng().range(0, totalSongs);
     for (int redraw = 0; redraw < kSongRedraws && song == lastSong; ++redraw) song = cosmeticRng().range(0, totalSongs);
-    return lastSong = song;
+    return currentSongNumber = song;
 }
 
 void AudioManager::MusicController(MusicType musicType) {
-    Sound* music = find(kMusicEntry);
-    if (!music || !adressablesLoader || musicType == MusicType::None) return;
+    if (!currentSong || !adressablesLoader || musicType == MusicType::None) return;
     const MusicType before = std::exchange(currentMusicType, musicType);
     cancelCall(&AudioManager::CallNewSong);
 
@@ -164,54 +169,52 @@ void AudioManager::MusicController(MusicType musicType) {
         adressablesLoader->LoadCampaignSong(drawSong(MusicLibrary::kCampaignSongs));
     } else if (musicType == MusicType::Deployment) {
         adressablesLoader->LoadDeploySong(drawSong(MusicLibrary::kDeploySongs));
-    } else if (before == MusicType::Deployment && music->source->isPlaying()) {
-        fadeOut(*music, kDeploymentFade, [this] {
+    } else if (before == MusicType::Deployment && currentSong->source->isPlaying()) {
+        fadeOut(*currentSong, kDeploymentFade, [this] {
             if (currentMusicType == MusicType::Battle) MusicController(MusicType::Battle);
         });
     } else {
-        lastSong = record<LocalCampaignSave>().battleMusicInt;
-        adressablesLoader->LoadBattleSong(lastSong);
+        currentSongNumber = record<LocalCampaignSave>().battleMusicInt;
+        adressablesLoader->LoadBattleSong(currentSongNumber);
     }
+    lastSong = currentSongNumber;
 }
 
 void AudioManager::StopCurrentMusic() {
-    if (Sound* music = find(kMusicEntry)) fadeOut(*music, kSongFade);
+    if (currentSong) fadeOut(*currentSong, kSongFade);
 }
 
 void AudioManager::CallNewSong() {
-    if (Sound* music = find(kMusicEntry)) music->source->stop();
+    if (currentSong) currentSong->source->stop();
     MusicController(currentMusicType);
 }
 
 void AudioManager::AddSong(const AudioClip& clip) {
-    Sound* music = find(kMusicEntry);
-    if (!music || !clip || clip.length() <= 0) return;
-    music->source->clip = clip;
-    music->source->loop = currentMusicType == MusicType::Battle;
-    start(*music);
+    if (!currentSong || !clip || clip.length() <= 0) return;
+    currentSong->source->clip = clip;
+    currentSong->source->loop = currentMusicType == MusicType::Battle;
+    start(*currentSong);
     cancelCall(&AudioManager::CallNewSong);
-    if (!music->source->loop) callAfter(clip.length(), &AudioManager::CallNewSong);
+    if (!currentSong->source->loop) callAfter(clip.length(), &AudioManager::CallNewSong);
 }
 
 void AudioManager::PlayAmbienceSounds(int type) {
-    Sound* ambience = find(kAmbienceEntry);
-    if (!ambience || !adressablesLoader) return;
-    if (!ambience->source->clip) {
+    if (!ambienceSound || !adressablesLoader) return;
+    if (!ambienceSound->source->clip) {
         adressablesLoader->LoadAmbienceSounds(type);
     } else if (type != currentAmbienceSoundType) {
-        fadeOut(*ambience, kSoundFade, [this, ambience, type] {
-            ambience->source->clip = {};
+        fadeOut(*ambienceSound, kSoundFade, [this, type] {
+            ambienceSound->source->clip = {};
             PlayAmbienceSounds(type);
         });
     }
 }
 
 void AudioManager::AddSound(const AudioClip& clip, int type) {
-    Sound* ambience = find(kAmbienceEntry);
-    if (!ambience || !clip || clip.length() <= 0) return;
+    if (!ambienceSound || !clip || clip.length() <= 0) return;
     currentAmbienceSoundType = type;
-    ambience->source->clip = clip;
-    start(*ambience);
+    ambienceSound->source->clip = clip;
+    start(*ambienceSound);
 }
 
 }  // namespace velmora

@@ -79,7 +79,10 @@ public:
     void AddSound(const AudioClip& clip, int type);
 
 private:
+    using UnitSet = std::vector<Ref<Object>>;
+
     void onCreate() override;
+    UnitSet& unitsOf(AudioLoop loop);
     Sound* at(AudioIndex index);
     void start(Sound& sound, float factor = 1);
     void fadeOut(Sound& sound, float duration, std::function<void()> then = {});
@@ -88,8 +91,12 @@ private:
 
     std::span<const SoundEntry> table_;
     std::vector<Sound> sounds;
-    EnumArray<AudioLoop, std::vector<Ref<Object>>> loopUnits_;
+    /// The entries of `sounds` that songs and ambience play through; null in a scene without them.
+    Sound* currentSong = nullptr;
+    Sound* ambienceSound = nullptr;
+    UnitSet dic_cavMove, dic_infWalk, dic_infRun, dic_combat;
     MusicType currentMusicType = MusicType::None;
+    int currentSongNumber = 0;
     int lastSong = 0;
     int currentAmbienceSoundType = 0;
 };

@@ -98,10 +98,7 @@ void CustomBattleScreen::ClickOn_ChangeArmyExp(int whatArmy) {
 
 void CustomBattleScreen::showSides() {
     const auto& game = record<LocalCampaignSave>();
-    auto& colors = record<UnitsSpritesReferences>();
-    colors.player_CB_Color = colors.colorPerFaction[game.playerFactionCB];
-    const Color theirs = colors.colorPerFaction[game.enemyFaction];
-    colors.enemy_CB_Color = looksAlike(colors.player_CB_Color, theirs) ? kStandInEnemyColor : theirs;
+    CB_ChangePLayerColor(UnitsSpritesReferences::colorPerFaction[game.playerFactionCB]);
 
     auto& registry = record<UnitsListBattle>();
     registry.cb_playerBanner = factionBanner(game.playerFactionCB);
@@ -109,9 +106,18 @@ void CustomBattleScreen::showSides() {
 
     player_.showFaction(game.playerFactionCB);
     player_.showExperience(game.armyExpCB[0]);
-    player_.showColor(colors.player_CB_Color);
     enemy_.showFaction(game.enemyFaction);
     enemy_.showExperience(game.armyExpCB[1]);
+}
+
+void CustomBattleScreen::CB_ChangePLayerColor(Color color) {
+    player_.showColor(record<UnitsSpritesReferences>().player_CB_Color = color);
+    CB_ChangeEnemyColor(UnitsSpritesReferences::colorPerFaction[record<LocalCampaignSave>().enemyFaction]);
+}
+
+void CustomBattleScreen::CB_ChangeEnemyColor(Color color) {
+    auto& colors = record<UnitsSpritesReferences>();
+    colors.enemy_CB_Color = looksAlike(colors.player_CB_Color, color) ? kStandInEnemyColor : color;
     enemy_.showColor(colors.enemy_CB_Color);
 }
 

@@ -27,6 +27,9 @@ public:
 private:
     void ChangeMapName(int index);
     void showSides();
+    /// Colours the enemy afresh too, who turns dark grey if the two would look alike.
+    void CB_ChangePLayerColor(Color color);
+    void CB_ChangeEnemyColor(Color color);
 
     MenuStage& stage_;
     CustomArmy player_;

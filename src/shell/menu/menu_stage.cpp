@@ -33,7 +33,7 @@ MenuStage::MenuStage(SceneServices sceneServices, Canvas& menuCanvas, Backdrop& 
     shade.setLocalScale({1.2f, 1.3f});
     shade.setLocalPosition({0, -80});
     Box& name = column(image(Sprite("parade/title")).height(380), subtitle).gap(0);
-    canvas->append(BIND(title_, safeArea(stack(shade, name).at(anchor::kTopBar))));
+    canvas->append(BIND(mainMenuDisplay, safeArea(stack(shade, name).at(anchor::kTopBar))));
 }
 
 Box& MenuStage::addPage(Box& page) {
@@ -55,8 +55,8 @@ void MenuStage::open(Node* page, std::string_view sound) {
     play(sound);
     if (openPage_) openPage_->setActive(false);
     openPage_ = page;
-    title_->setActive(!page ||
-                      std::find(pagesUnderTitle_.begin(), pagesUnderTitle_.end(), page) != pagesUnderTitle_.end());
+    mainMenuDisplay->setActive(!page || std::find(pagesUnderTitle_.begin(), pagesUnderTitle_.end(), page) !=
+                                            pagesUnderTitle_.end());
     if (!page) return;
     page->setActive(true);
     startRoutine(
@@ -71,8 +71,8 @@ void MenuStage::setOut(SceneIndex scene) {
     game.LCS_list_PlayerArmy.clear();
     game.LCS_list_EnemyArmy.clear();
     record<AssignSceneToLoad>().sceneToLoad = scene;
-    callAfter(kDepartureTime, openLoader);
-    startRoutine(animate(kDepartureTime, [this](float share) { title_->alpha = clamp01(2 - 2.5f * share); }));
+    callAfter(kDepartureTime, &MenuStage::LoadingCampaignScene);
+    startRoutine(animate(kDepartureTime, [this](float share) { mainMenuDisplay->alpha = clamp01(2 - 2.5f * share); }));
 }
 
 void MenuStage::setOut(SceneIndex scene, int backdropStage) {

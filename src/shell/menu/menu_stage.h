@@ -40,7 +40,9 @@ public:
     void setOut(SceneIndex scene, int backdropStage);
 
 private:
-    Ref<Node> title_;
+    void LoadingCampaignScene() { openLoader(); }
+
+    Ref<Node> mainMenuDisplay;
     Ref<Node> openPage_;
     std::vector<Ref<Node>> pagesUnderTitle_;
 };

@@ -70,6 +70,7 @@ void UI_MainMenu::buildSettings() {
                 stage_.open(mainMenuButtons);
             },
         .rejected = [this] { stage_.open(mainMenuButtons); },
+        .clickedNext = [this] { stage_.play(kForwardSound); },
     };
     Box& style = well(heading(Texts::text_Sett_Style).fontSize(theme::kBodySize).tint(theme::kMuted),
                       button(Texts::text_Sett_ButtonStyle, ON(ClickOn_AccesStyleMenuFromSettings)));

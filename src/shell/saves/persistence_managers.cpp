@@ -16,7 +16,7 @@ void DataPersistenceManager::onCreate() {
 
 void DataPersistenceManager::handOut(GameData data) {
     gameData = std::move(data);
-    for (IDataPersistence* reader : findAll<IDataPersistence>()) reader->LoadData(*gameData);
+    for (IDataPersistence* reader : FindAllDataPersistenceObjects()) reader->LoadData(*gameData);
 }
 
 void DataPersistenceManager::NewGame() {
@@ -33,7 +33,7 @@ void DataPersistenceManager::LoadGameAfterBattle() {
 
 bool DataPersistenceManager::SaveGame() {
     if (!gameData) gameData.emplace();
-    for (IDataPersistence* writer : findAll<IDataPersistence>()) writer->SaveData(*gameData);
+    for (IDataPersistence* writer : FindAllDataPersistenceObjects()) writer->SaveData(*gameData);
     return dataHandler.Save(*gameData, selectedProfileId);
 }
 
@@ -53,7 +53,7 @@ void LanguagePersistenceManager::onStart() {
 
 void LanguagePersistenceManager::handOut(GameLanguage language) {
     gameLanguage = std::move(language);
-    for (ILanguagePersistance* reader : findAll<ILanguagePersistance>()) reader->LoadLanguage(*gameLanguage);
+    for (ILanguagePersistance* reader : FindAllLanguagePersistenceObjects()) reader->LoadLanguage(*gameLanguage);
 }
 
 void LanguagePersistenceManager::NewGameLanguage() {
@@ -66,7 +66,7 @@ void LanguagePersistenceManager::LoadGameLanguage() {
 
 bool LanguagePersistenceManager::SaveGameLanguage() {
     if (!gameLanguage) LoadGameLanguage();
-    for (ILanguagePersistance* writer : findAll<ILanguagePersistance>()) writer->SaveLanguage(*gameLanguage);
+    for (ILanguagePersistance* writer : FindAllLanguagePersistenceObjects()) writer->SaveLanguage(*gameLanguage);
     return languageHandler.SaveLanguage(*gameLanguage);
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void onCreate() override;
+    static auto FindAllDataPersistenceObjects() { return findAll<IDataPersistence>(); }
     void handOut(GameData data);
 
     FileDataHandler dataHandler;
@@ -57,6 +58,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    static auto FindAllLanguagePersistenceObjects() { return findAll<ILanguagePersistance>(); }
     void handOut(GameLanguage language);
 
     FileLanguageHandler languageHandler;

@@ -16,20 +16,26 @@ constexpr int kIndent = 4;
 
 constexpr Bounds kUnitCount{0, kLargestArmy};
 constexpr Bounds kPercent{0, 100};
-constexpr Bounds kFactor{-100, 100};
 constexpr Bounds kOnTheMap{-1000, 1000};
 constexpr Bounds kDay{0, 1000};
 constexpr Bounds kMonth{1, 12};
 constexpr Bounds kOfficer{kNoOfficer, kOfficerCount - 1};
 constexpr Bounds kCargo{-1e6, 1e6};
+// These three leave room for the products of the income rule.
+constexpr Bounds kYield{0, 100'000};
+constexpr Bounds kTributeLevel{0, 2};
+constexpr Bounds kTributeChange{-1, 1};
+constexpr Bounds kMonthlyChange{-1000, 1000};
+constexpr Bounds kDifficultyFactor{0, 10};
+constexpr std::size_t kMostConvoys = 32;
 
 constexpr auto require = MemberReader::require;
 
 template <class Member, class Data>
 void listSave(Member& member, Data& data) {
     member("campaignMapPosition", data.campaignMapPosition);
-    member("difficultyMod_increase", data.difficultyMod_increase, kFactor);
-    member("difficultyMod_decrease", data.difficultyMod_decrease, kFactor);
+    member("difficultyMod_increase", data.difficultyMod_increase, kDifficultyFactor);
+    member("difficultyMod_decrease", data.difficultyMod_decrease, kDifficultyFactor);
     member("isTutorial", data.isTutorial);
     member("playerPosition", data.playerPosition, kOnTheMap);
     member("unitsOrder", data.unitsOrder, boundsOf<UnitType>());
@@ -85,30 +91,30 @@ void listSave(Member& member, Data& data) {
 
     member("aSkills_points", data.aSkills_points, kNotNegative);
     member("armySkillsLevels", data.armySkillsLevels);
-    member("armySkillsModifiers", data.armySkillsModifiers, kFactor);
+    member("armySkillsModifiers", data.armySkillsModifiers);
     member("armySkillMaximumLevel", data.armySkillMaximumLevel);
 
     member("captured", data.captured);
-    member("goldInc", data.goldInc);
-    member("suppliesInc", data.suppliesInc);
-    member("equipmentInc", data.equipmentInc);
+    member("goldInc", data.goldInc, kCargo);
+    member("suppliesInc", data.suppliesInc, kCargo);
+    member("equipmentInc", data.equipmentInc, kCargo);
     member("distance", data.distance);
-    member("compliance", data.compliance);
-    member("bandits", data.bandits);
+    member("compliance", data.compliance, kPercent);
+    member("bandits", data.bandits, kPercent);
     member("currentRegion", data.currentRegion, boundsOf<Region>());
     member("totalSettlements", data.totalSettlements, {1, kLastSettlement});
-    member("capturedSettlements", data.capturedSettlements, kNotNegative);
-    member("totalUpkeep", data.totalUpkeep);
-    member("complianceGroth", data.complianceGroth);
-    member("banditGrowth", data.banditGrowth);
+    member("capturedSettlements", data.capturedSettlements, {0, kLastSettlement});
+    member("totalUpkeep", data.totalUpkeep, kTributeLevel);
+    member("complianceGroth", data.complianceGroth, kMonthlyChange);
+    member("banditGrowth", data.banditGrowth, kMonthlyChange);
     member("assignedGeneral", data.assignedGeneral, kOfficer);
     member("generalName", data.generalName);
-    member("tributeMod", data.tributeMod);
-    member("complianceMod", data.complianceMod);
-    member("banditMod", data.banditMod);
-    member("totalGold", data.totalGold);
-    member("totalSupplies", data.totalSupplies);
-    member("totalEquipment", data.totalEquipment);
+    member("tributeMod", data.tributeMod, kTributeChange);
+    member("complianceMod", data.complianceMod, kMonthlyChange);
+    member("banditMod", data.banditMod, kMonthlyChange);
+    member("totalGold", data.totalGold, kYield);
+    member("totalSupplies", data.totalSupplies, kYield);
+    member("totalEquipment", data.totalEquipment, kYield);
     member("convoysListData", data.convoysListData, kCargo);
     member("currentSettlementCaptured", data.currentSettlementCaptured);
 
@@ -140,7 +146,7 @@ void listSettings(Member& member, Data& data) {
         member("marathonStats_" + std::to_string(f), data.marathonStats[f], kNotNegative);
     for (int f = 0; f < kPlayableFactions; ++f)
         member("list_MarathonArmy_" + std::to_string(f), data.list_MarathonArmy[f]);
-    member("marathonFixedRandomMap", data.marathonFixedRandomMap, {0, kBattleMapCount - 1});
+    member("marathonFixedRandomMap", data.marathonFixedRandomMap, {0, kMarathonRandomMaps - 1});
     member("marathonRecords", data.marathonRecords, kNotNegative);
 }
 
@@ -165,6 +171,7 @@ void checkWhereabouts(const GameData& data) {
     const int first = data.isTutorial ? kFirstTutorialSettlement : 1;
     const int last = data.isTutorial ? kLastTutorialSettlement : kLastSettlement;
     require(data.playerIconPosition >= first && data.playerIconPosition <= last, "no such settlement");
+    require(data.convoysListData.size() <= kMostConvoys, "too many convoys");
     for (const auto& [time, origin, region, content, gold, supplies, equipment] : data.convoysListData) {
         require(origin >= 0 && origin <= region && region <= toInt(data.currentRegion), "a convoy is off the road");
         require(std::abs(content) <= 1000, "a convoy's content is out of range");
@@ -175,6 +182,7 @@ void checkSkills(GameData& data) {
     for (ArmySkill skill : data.armySkillsLevels.codes()) {
         const int level = data.armySkillsLevels[skill];
         require(level >= kSkillLocked && level <= maximumLevelOf(skill), "a skill has no such level");
+        require(isPossibleModifier(skill, data.armySkillsModifiers[skill]), "a skill has no such effect");
         if (level == maximumLevelOf(skill)) data.armySkillMaximumLevel[skill] = true;
     }
     const EnumArray<EquipmentSlot, std::vector<bool>*> unlocked{&data.unlockedWeapon, &data.unlockedShield,
@@ -229,7 +237,11 @@ GameLanguage gameLanguageFromJson(std::string_view text) {
     GameLanguage data;
     listSettings(reader, data);
     for (Faction faction : data.marathonStats.codes()) {
-        require(data.list_MarathonArmy[faction].size() <= kLargestArmy, "a marathon army is too large");
+        const std::vector<UnitData>& army = data.list_MarathonArmy[faction];
+        const auto isGeneral = [](UnitData unit) { return unit.unitType == UnitType::HQ; };
+        require(army.size() <= kLargestArmy, "a marathon army is too large");
+        require(!data._hasFactionData[faction] || std::any_of(army.begin(), army.end(), isGeneral),
+                "a marathon army has no general");
         require(data.marathonStats[faction][MarathonStat::SavedLevel] <= kHighestMarathonLevel,
                 "no such marathon level");
     }

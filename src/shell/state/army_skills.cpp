@@ -62,6 +62,12 @@ int maximumLevelOf(ArmySkill skill) {
     return rowOf(skill).maximumLevel;
 }
 
+bool isPossibleModifier(ArmySkill skill, float modifier) {
+    const float untrained = startingSkillModifiers()[skill];
+    const float mastered = rowOf(skill).modifiers[maximumLevelOf(skill)];
+    return modifier >= std::min(untrained, mastered) && modifier <= std::max(untrained, mastered);
+}
+
 std::vector<ArmySkill> prerequisitesOf(ArmySkill skill) {
     std::vector<ArmySkill> needed{rowOf(skill).needs, rowOf(skill).alsoNeeds};
     std::erase(needed, kNone);

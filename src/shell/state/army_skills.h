@@ -44,6 +44,8 @@ using PerSkill = EnumArray<ArmySkill, T>;
 constexpr int kSkillLocked = -1;
 
 int maximumLevelOf(ArmySkill skill);
+/// Whether the value lies between the skill's modifiers when untrained and when mastered.
+bool isPossibleModifier(ArmySkill skill, float modifier);
 /// The skills that must each have a level before this one opens: none for the root of a tree, two at most.
 std::vector<ArmySkill> prerequisitesOf(ArmySkill skill);
 

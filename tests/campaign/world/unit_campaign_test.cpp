@@ -90,6 +90,12 @@ TEST_F(MarchTest, ARaidedSettlementLoadsWithItsYieldsCut) {
     EXPECT_EQ(token.currentIcon->availableMerc_LC, 5);
 }
 
+TEST_F(MarchTest, ASaveCannotStrandTheArmyOrInventABattle) {
+    token.LoadData({.playerPosition = {900, 900}, .playerIconPosition = 4, .hasLocalBattle = true});
+    EXPECT_EQ(token.object().position(), token.currentIcon->haltingPlace);
+    EXPECT_FALSE(token.currentIcon->hasLocalBattle);
+}
+
 TEST_F(MarchTest, TwoFollowersStandForThreeUnitsInTheMarchOrder) {
     enlist(HQ);
     enlist(LI, 6);

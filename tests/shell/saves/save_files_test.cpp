@@ -104,6 +104,10 @@ TEST_F(SaveFiles, ASaveThatCannotBePlayedIsLoggedAndNotListed) {
         R"({"isTutorial": true})",
         R"({"currentRegion": 4})",
         R"({"bandits": [1, 2, 3]})",
+        R"({"compliance": [101, 22, 38, 14]})",
+        R"({"totalUpkeep": [1000000, 1, 1, 1]})",
+        R"({"capturedSettlements": [999999999, 0, 0, 0]})",
+        R"({"armySkillsModifiers": [1,1,1,1,0,1,1,1,1,1,1,0,1,1,1,1,35,1,1,0,0.8,1,0,1,2,1,0.5]})",
         R"({"totalSettlements": [0, 15, 8, 21]})",
         R"({"unitsOrder": [5, 5, 5, 5, 5, 5, 5]})",
         R"({"selectedOfficer": [18, -1, -1]})",
@@ -131,7 +135,8 @@ TEST_F(SaveFiles, ASaveThatCannotBePlayedIsLoggedAndNotListed) {
 TEST_F(SaveFiles, DamagedSettingsAreSetAsideInsteadOfBeingOverwritten) {
     for (const std::string text :
          {R"({"marathonRecords": [9, 9)", R"({"choosenLanguage": 5})", R"({"choosenMainVolume": 40})",
-          R"({"list_MarathonArmy_2": [{"unitType": 7}]})", R"({"marathonFixedRandomMap": [0, 0, 0, 0, 22]})"}) {
+          R"({"_hasFactionData": [true, false, false, false, false], "list_MarathonArmy_0": []})",
+          R"({"list_MarathonArmy_2": [{"unitType": 7}]})", R"({"marathonFixedRandomMap": [0, 0, 0, 0, 21]})"}) {
         put(settingsPath, text);
         EXPECT_FALSE(settings.LoadLanguage()) << text;
         ASSERT_TRUE(settings.SaveLanguage({}));
