@@ -90,7 +90,8 @@ void Application::frame(float realSeconds) {
     run.scheduler.lateUpdate();
     run.scheduler.resumeRoutines(Scheduler::Phase::EndOfFrame);
     run.scene.endFrame();
-    run.voices.advance(realSeconds);
+    // The clamped time, or a sound begun after a stall would count as over before it was heard.
+    run.voices.advance(clock.realDelta);
 }
 
 void Application::draw(DrawList& list) {

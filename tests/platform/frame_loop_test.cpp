@@ -1,3 +1,4 @@
+#include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/scenes.h"
 #include "support/game_fixture.h"
@@ -97,6 +98,15 @@ TEST_F(FrameLoop, DeactivationEndsRoutinesButNotCalls) {
     diarist.object().setActive(true);
     game.wait(2);
     EXPECT_EQ(diarist.only("rcx"), "c");
+}
+
+TEST_F(FrameLoop, AStallDoesNotUseUpASoundThatHasJustBegun) {
+    auto& source = createObject("speaker").add<AudioSource>();
+    source.clip = AudioClip("sounds/GoldSound");
+    source.play();
+    game.application().frame(source.clip.length() + 1);
+    game.frame();
+    EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(FrameLoop, HandlesGoNullWithTheirObjectAndWithTheScene) {

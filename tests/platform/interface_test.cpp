@@ -68,6 +68,22 @@ TEST_F(Interface, TheAuditFindsEachKindOfDefect) {
         EXPECT_NE(findingsFor(*content).find(finding), std::string::npos) << finding;
 }
 
+TEST_F(Interface, ABurstOfWheelEventsIsOnePinchAndDoesNotHoldUpTheNextPress) {
+    const auto pinchOf = [&](int events) {
+        for (int i = 0; i < events; ++i) {
+            game.application().post({.kind = InputEvent::Kind::Wheel, .position = {540, 300}, .notches = 0.25f});
+            game.application().post({InputEvent::Kind::Move, {540, 300}});
+        }
+        game.frame();
+        return input().pinch();
+    };
+    const float single = pinchOf(1);
+    EXPECT_FLOAT_EQ(pinchOf(6), 6 * single);
+    game.application().post({InputEvent::Kind::Down, {540, 300}});
+    game.frame();
+    EXPECT_TRUE(input().pointerPressed);
+}
+
 TEST_F(Interface, TheWheelIsAPinchAndAMissingPictureIsOnlyLogged) {
     canvas.append(image(Sprite("nowhere/nothing")).size(100));
     game.application().post({.kind = InputEvent::Kind::Wheel, .position = {540, 300}, .notches = 1});

@@ -75,6 +75,15 @@ TEST_F(Physics, AnAreaThatIsSwitchedOffOrDestroyedIsLeft) {
     EXPECT_EQ(walker.contacts, "+-+-");
 }
 
+TEST_F(Physics, AnAreaHearsADestroyedBodyLeave) {
+    const Walker& area = makeConcaveArea().object().add<Walker>();
+    Object& walker = makeWalker({0.5f, 0.5f});
+    game.frame();
+    walker.destroy();
+    game.wait(0.1f);
+    EXPECT_EQ(area.contacts, "+-");
+}
+
 TEST_F(Physics, AnImpulseMovesByTheMassGivenUntilASolidStopsIt) {
     createObject("edge").add<Collider>(Rect{{2, -5}, {4, 5}});
     Object& walker = makeWalker({0, 0});

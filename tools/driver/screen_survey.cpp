@@ -165,9 +165,7 @@ std::vector<std::string> auditScreen() {
                 findings.push_back(describe(*node) + " overlaps " + describe(*other));
         controls.emplace_back(node, shown);
     }
-    for (const std::string& address : runtime().assets.missing())
-        if (!address.starts_with("sounds/") && !address.starts_with("music/") && !address.starts_with("ambience/"))
-            findings.push_back("the picture " + address + " is missing");
+    for (const std::string& address : runtime().assets.missing()) findings.push_back(address + " is missing");
     return findings;
 }
 

@@ -21,15 +21,18 @@ int usage() {
 int play(Driver& game, std::istream& script) {
     ScriptRunner runner(game);
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        try {
+    int number = 0;
+    try {
+        while (std::getline(script, line)) {
+            ++number;
             runner.run(line);
             std::fflush(stdout);
-        } catch (const StepFailed& failure) {
-            fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(),
-                       fmt::join(game.labels(), "\n  "));
-            return 1;
         }
+        runner.finishRecording();
+    } catch (const StepFailed& failure) {
+        fmt::print(stderr, "line {}: {}: {}\nvisible:\n  {}\n", number, line, failure.what(),
+                   fmt::join(game.labels(), "\n  "));
+        return 1;
     }
     return 0;
 }
@@ -47,7 +50,9 @@ int run(const std::vector<std::string>& arguments) {
         } else if (arguments[i] == "--data" && hasValue) {
             options.dataFolder = arguments[++i];
         } else if (arguments[i] == "--seed" && hasValue) {
-            options.seed = std::strtoull(arguments[++i].c_str(), nullptr, 10);
+            char* end = nullptr;
+            options.seed = std::strtoull(arguments[++i].c_str(), &end, 10);
+            if (arguments[i].empty() || *end != '\0') return usage();
         } else if (arguments[i].starts_with("--") || file.is_open()) {
             return usage();
         } else if (file.open(arguments[i]); !file) {

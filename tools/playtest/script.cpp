@@ -69,13 +69,17 @@ std::vector<std::string> splitCommand(const std::string& line) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Driver& game) : game(game) {}
+ScriptRunner::ScriptRunner(Driver& game) : game_(game) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
-void ScriptRunner::record(const std::string& path) {
+void ScriptRunner::finishRecording() {
     if (const auto finished = std::move(recorder_)) finished->save(recordingPath_);
-    if (path != "off") recorder_ = std::make_unique<Recorder>(game);
+}
+
+void ScriptRunner::record(const std::string& path) {
+    finishRecording();
+    if (path != "off") recorder_ = std::make_unique<Recorder>(game_);
     recordingPath_ = path;
 }
 
@@ -87,26 +91,26 @@ void ScriptRunner::run(const std::string& line) {
     };
     const auto point = [&](std::size_t at) { return Vec2{number(words[at]), number(words[at + 1])}; };
 
-    if (is("tap", 1)) return game.tap(words[1]);
-    if (is("tap", 2)) return game.tapWorld(point(1));
-    if (is("drag", 4)) return game.dragWorld(point(1), point(3));
-    if (is("slide", 2)) return game.slide(words[1], number(words[2]));
-    if (is("pinch", 1)) return game.pinch(number(words[1]));
-    if (is("key", 1)) return game.key(keyCalled(words[1]));
-    if (is("key", 2)) return game.key(keyCalled(words[1]), number(words[2]));
-    if (is("wait", 1)) return game.wait(number(words[1]));
-    if (is("until", 1)) return game.until(words[1]);
-    if (is("until", 2)) return game.until(words[1], number(words[2]));
-    if (is("expect", 1)) return void(game.textOf(words[1]));
-    if (is("expect", 2)) return expectText(game, words[1], unquoted(words[2]));
-    if (is("absent", 1)) return game.find(words[1]) ? throw StepFailed(words[1] + " is visible") : void();
-    if (is("labels", 0)) return fmt::print("{}\n", fmt::join(game.labels(), "\n"));
-    if (is("audit", 0)) return audit(game);
-    if (is("audit", 1) && words[1] == "all") return auditAllScreens(game);
-    if (is("shot", 1)) return game.shot(unquoted(words[1]));
-    if (is("monkey", 1)) return game.monkey(number(words[1]));
+    if (is("tap", 1)) return game_.tap(words[1]);
+    if (is("tap", 2)) return game_.tapWorld(point(1));
+    if (is("drag", 4)) return game_.dragWorld(point(1), point(3));
+    if (is("slide", 2)) return game_.slide(words[1], number(words[2]));
+    if (is("pinch", 1)) return game_.pinch(number(words[1]));
+    if (is("key", 1)) return game_.key(keyCalled(words[1]));
+    if (is("key", 2)) return game_.key(keyCalled(words[1]), number(words[2]));
+    if (is("wait", 1)) return game_.wait(number(words[1]));
+    if (is("until", 1)) return game_.until(words[1]);
+    if (is("until", 2)) return game_.until(words[1], number(words[2]));
+    if (is("expect", 1)) return void(game_.textOf(words[1]));
+    if (is("expect", 2)) return expectText(game_, words[1], unquoted(words[2]));
+    if (is("absent", 1)) return game_.find(words[1]) ? throw StepFailed(words[1] + " is visible") : void();
+    if (is("labels", 0)) return fmt::print("{}\n", fmt::join(game_.labels(), "\n"));
+    if (is("audit", 0)) return audit(game_);
+    if (is("audit", 1) && words[1] == "all") return auditAllScreens(game_);
+    if (is("shot", 1)) return game_.shot(unquoted(words[1]));
+    if (is("monkey", 1)) return game_.monkey(number(words[1]));
     if (is("record", 1)) return record(unquoted(words[1]));
-    if (is("restart", 0)) return game.restart();
+    if (is("restart", 0)) return finishRecording(), game_.restart();
     throw StepFailed("no such command");
 }
 

@@ -16,11 +16,13 @@ public:
 
     /// Throws StepFailed.
     void run(const std::string& line);
+    /// Writes the recording that is under way, if any. Throws StepFailed.
+    void finishRecording();
 
 private:
     void record(const std::string& path);
 
-    Driver& game;
+    Driver& game_;
     std::unique_ptr<Recorder> recorder_;
     std::string recordingPath_;
 };

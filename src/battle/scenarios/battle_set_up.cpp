@@ -7,8 +7,8 @@
 #include "battle/units/units_list_battle.h"
 #include "platform/random.h"
 #include "platform/record.h"
-#include "shell/state/army_skills.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 #include "shell/state/units_sprites_references.h"
 
 namespace velmora {
@@ -80,7 +80,7 @@ std::vector<Vec2> roadOfColumn(BattleType battleType) {
 }  // namespace
 
 void Campaign_BattleManager::onStart() {
-    healing = roundHalfEven(record<ArmySkills>().armySkillsModifiers[ArmySkill::FieldMedics] * kBaseHealing);
+    healing = roundHalfEven(modifierOf(ArmySkill::FieldMedics) * kBaseHealing);
 }
 
 void Campaign_BattleManager::Battle(int battleNumber, BattleType battleType) {

@@ -34,6 +34,12 @@ bool survivesDestruction(UnitType type, const ArmySkills& skills) {
     return type == UnitType::HQ || float(threshold) <= skills.armySkillsModifiers[ArmySkill::SecondChance];
 }
 
+/// Soldiers short of a full lot yield nothing.
+float wholeLots(int soldiers, int lotSize) {
+    const int lots = soldiers / lotSize;
+    return float(lots);
+}
+
 }  // namespace
 
 Recovery healArmy(LocalCampaignSave& game, const ArmySkills& skills, int healing) {
@@ -75,11 +81,11 @@ Goods lootOf(int enemySoldiers, int ownDead, CampDamageLevel enemyCamp, const Ar
     const float skill = skills.armySkillsModifiers[ArmySkill::BattleLoot];
     const float sharing = skills.armySkillsModifiers[ArmySkill::LootSharing];
     const auto yield = [&](int soldiersForOne, float factor) {
-        return skill * float(enemySoldiers / soldiersForOne) * factor;
+        return skill * wholeLots(enemySoldiers, soldiersForOne) * factor;
     };
     const float gold = float(roundHalfEven(yield(kSoldiersPerGold, factors.gold)));
     return {roundHalfEven(gold - sharing * gold + gold), roundHalfEven(yield(kSoldiersPerSupply, factors.supplies)),
-            roundHalfEven(yield(kSoldiersPerEquipment, factors.equipment) + float(ownDead / kSoldiersPerEquipment))};
+            roundHalfEven(yield(kSoldiersPerEquipment, factors.equipment) + wholeLots(ownDead, kSoldiersPerEquipment))};
 }
 
 Goods plunderOf(Goods carried, CampDamageLevel ownCamp) {

@@ -5,6 +5,7 @@
 #include "battle/scene/battle_set_up.h"
 #include "platform/device.h"
 #include "platform/renderers.h"
+#include "shell/audio/player_settings.h"
 #include "shell/saves/game_language.h"
 #include "texts/tables/text_manager_battle.h"
 
@@ -92,24 +93,16 @@ void BattleOptions::ClickOn_ShowHideTrees() {
 }
 
 void BattleOptions::LoadLanguage(const GameLanguage& language) {
-    settings_->old_Language = language.choosenLanguage;
-    settings_->old_MainVolume = language.choosenMainVolume;
-    settings_->old_MusicVolume = language.choosenMusicVolume;
-    settings_->old_SoundsVolume = language.choosenSoundsVolume;
+    loadSettings(*settings_, language);
     applySettings();
 }
 
 void BattleOptions::SaveLanguage(GameLanguage& language) {
-    language.choosenLanguage = settings_->old_Language;
-    language.choosenMainVolume = settings_->old_MainVolume;
-    language.choosenMusicVolume = settings_->old_MusicVolume;
-    language.choosenSoundsVolume = settings_->old_SoundsVolume;
+    saveSettings(*settings_, language);
 }
 
 void BattleOptions::applySettings() {
-    setListenerVolume(settings_->old_MainVolume);
-    battle_.audioManager->SetMusicVolume(settings_->old_MusicVolume);
-    battle_.audioManager->SetSoundsVolume(settings_->old_SoundsVolume);
+    applyVolumes(*settings_, *battle_.audioManager);
     game_.currentLanguage = settings_->old_Language;
     Texts::SetLanguage(toInt(settings_->old_Language));
 }

@@ -9,7 +9,7 @@
 #include "battle/scene/general_control.h"
 #include "battle/scene/unit_info_panel.h"
 #include "platform/random.h"
-#include "shell/state/army_skills.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 namespace {
@@ -31,7 +31,7 @@ void FightStart::ClickOn_StartBattle() {
     startUnits();
     enemyIsAttacking = false;
 
-    const float couriers = record<ArmySkills>().armySkillsModifiers[ArmySkill::FieldCouriers];
+    const float couriers = modifierOf(ArmySkill::FieldCouriers);
     battle_.unitInfo->orders->provideMessengers(roundHalfEven(couriers));
     battle_.battleManager->StartCheckingBalance();
     battle_.deployScreen->UI_Deploy->setActive(false);

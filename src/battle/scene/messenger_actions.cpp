@@ -4,7 +4,7 @@
 #include "battle/scene/battle_and_deploy.h"
 #include "battle/scene/unit_info_panel.h"
 #include "platform/renderers.h"
-#include "shell/state/army_skills.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +26,7 @@ MessengerActions::MessengerActions(BattleAndDeploy& battle, UnitMovement& target
       HQscript(registry_.HQscript),
       messageToDeliver(order),
       moveToOrderPos(destination),
-      moveSpeed(record<ArmySkills>().armySkillsModifiers[ArmySkill::SwiftMounts]) {}
+      moveSpeed(modifierOf(ArmySkill::SwiftMounts)) {}
 
 void MessengerActions::onCreate() {
     addSprite(object(), "disc", Sprite("command/rider_disc"), kFigureSize, BattleOrder::Messenger).color =

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include "platform/record.h"
-#include "shell/state/army_skills.h"
+#include "shell/state/skill_modifier.h"
 #include "shell/state/units_sprites_references.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ std::string plainNumber(float value) {
 }
 
 std::string capacityText(int units) {
-    const float capacity = record<ArmySkills>().armySkillsModifiers[ArmySkill::ArmyCapacity];
+    const float capacity = modifierOf(ArmySkill::ArmyCapacity);
     return fmt::format("{} / {}", units, plainNumber(capacity));
 }
 

@@ -1,14 +1,13 @@
 #include "campaign/screens/army_prices.h"
 
-#include "platform/record.h"
-#include "shell/state/army_skills.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 
 namespace {
 
 float loweredBy(ArmySkill skill, float amount) {
-    return amount - (amount * record<ArmySkills>().armySkillsModifiers[skill] - amount);
+    return amount - (amount * modifierOf(skill) - amount);
 }
 
 float missingSoldiers(const UnitsReference& unit) {

@@ -4,10 +4,10 @@
 #include "campaign/screens/campaign_save.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/map_interface.h"
-#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/record.h"
+#include "shell/audio/player_settings.h"
 #include "shell/loader/scene_services.h"
 #include "shell/saves/game_language.h"
 #include "shell/state/local_campaign_save.h"
@@ -87,28 +87,20 @@ void OptionsMenu::ClickOn_O_Exit() {
 }
 
 void OptionsMenu::applySettings() {
-    setListenerVolume(settings_->old_MainVolume);
-    ui.audioManager->SetMusicVolume(settings_->old_MusicVolume);
-    ui.audioManager->SetSoundsVolume(settings_->old_SoundsVolume);
+    applyVolumes(*settings_, *ui.audioManager);
     record<LocalCampaignSave>().currentLanguage = settings_->old_Language;
     TextManager::SetLanguage(toInt(settings_->old_Language));
 }
 
 void OptionsMenu::LoadLanguage(const GameLanguage& language) {
-    settings_->old_Language = language.choosenLanguage;
-    settings_->old_MainVolume = language.choosenMainVolume;
-    settings_->old_MusicVolume = language.choosenMusicVolume;
-    settings_->old_SoundsVolume = language.choosenSoundsVolume;
+    loadSettings(*settings_, language);
     applySettings();
     record<MManimationPosition>().MManimationPositionInt = language.MManimationPositionInt;
     record<LocalCampaignSave>().difficulty = language.difficulty;
 }
 
 void OptionsMenu::SaveLanguage(GameLanguage& language) {
-    language.choosenLanguage = settings_->old_Language;
-    language.choosenMainVolume = settings_->old_MainVolume;
-    language.choosenMusicVolume = settings_->old_MusicVolume;
-    language.choosenSoundsVolume = settings_->old_SoundsVolume;
+    saveSettings(*settings_, language);
     language.MManimationPositionInt = record<MManimationPosition>().MManimationPositionInt;
     language.difficulty = record<LocalCampaignSave>().difficulty;
 }

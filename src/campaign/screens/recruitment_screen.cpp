@@ -8,6 +8,7 @@
 #include "campaign/world/army_resources.h"
 #include "campaign/world/campaign_icons_interactions.h"
 #include "shell/state/campaign_statistics.h"
+#include "shell/state/skill_modifier.h"
 #include "texts/tables/text_manager.h"
 
 namespace velmora {
@@ -242,7 +243,7 @@ void RecruitmentScreen::ResetNotEnoughGold() {
 }
 
 int RecruitmentScreen::enlistPicks(RecruitmentList& list, const Node& grid, Faction people) {
-    const bool areTrained = record<ArmySkills>().armySkillsModifiers[ArmySkill::TroopsTraining] == 1;
+    const bool areTrained = modifierOf(ArmySkill::TroopsTraining) == 1;
     const std::vector<UnitUI_Campaign*> picks = picksOn(grid);
     for (const UnitUI_Campaign* pick : picks) {
         const UnitPtr unit = ui.roster->enlist(pick->unitTemplate->unitType, currentSettlement().iconName,

@@ -6,6 +6,7 @@
 #include "campaign/world/regions_manager.h"
 #include "platform/record.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 #include "texts/tables/text_manager.h"
 
 namespace velmora {
@@ -40,7 +41,7 @@ bool holdsEnemy(const SettlementData& settlement) {
 int scoutRiskAt(const SettlementData& settlement, int attempt) {
     const int battalions = std::accumulate(settlement.enemyArmyNumbers.begin(), settlement.enemyArmyNumbers.end(), 0);
     const int hostility = 100 - record<RegionsManager>().compliance[settlement.iconRegionNumber];
-    const float stealth = record<ArmySkills>().armySkillsModifiers[ArmySkill::SilentShadows];
+    const float stealth = modifierOf(ArmySkill::SilentShadows);
     const int risk = roundHalfEven(stealth + float(attempt + battalions + hostility));
     return std::clamp(risk, 0, record<LocalCampaignSave>().isTutorial ? kTutorialRisk : 100);
 }

@@ -5,6 +5,7 @@
 #include "campaign/screens/map_interface.h"
 #include "campaign/world/army_resources.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 #include "texts/tables/text_manager.h"
 
 namespace velmora {
@@ -148,7 +149,7 @@ bool SenateScreen::canAddToGift() const {
 }
 
 int SenateScreen::supportForGift() const {
-    const float goodwill = record<ArmySkills>().armySkillsModifiers[ArmySkill::FutureOfVelmora];
+    const float goodwill = modifierOf(ArmySkill::FutureOfVelmora);
     return roundHalfEven(goodwill * float(gift_ / kGoldPerSupport));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/record.h"
 #include "shell/state/local_campaign_save.h"
 #include "shell/state/scout_manager.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 
@@ -196,7 +197,7 @@ void SettlementActions::RaidRegion() {
     treasury().EndTime();
     here.alreadyRaided = true;
     const auto looted = [](int amount) {
-        return roundHalfEven(record<ArmySkills>().armySkillsModifiers[ArmySkill::Raiders] * float(amount) *
+        return roundHalfEven(modifierOf(ArmySkill::Raiders) * float(amount) *
                              record<LocalCampaignSave>().difficultyMod_increase);
     };
     ShowRaidInfo({looted(kRaidedMonths * here.defaultLocalGold), looted(kRaidedMonths * here.defaultLocalSupplies),

@@ -6,7 +6,7 @@
 #include "campaign/screens/recruitment_screen.h"
 #include "campaign/world/army_resources.h"
 #include "platform/record.h"
-#include "shell/state/army_skills.h"
+#include "shell/state/skill_modifier.h"
 #include "shell/state/units_sprites_references.h"
 #include "shell/units/unit_pictures.h"
 
@@ -22,10 +22,6 @@ int stageOf(const UnitsReference& unit) {
     if (unit.soldiers == unit.unitTemplate->maxHealth) return 0;
     if (unit.soldiers > 750) return 1;
     return unit.soldiers > 500 ? 2 : 3;
-}
-
-float modifierOf(ArmySkill skill) {
-    return record<ArmySkills>().armySkillsModifiers[skill];
 }
 
 std::string cardName(UnitCardScreen screen) {

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/record.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 #include "texts/tables/text_manager.h"
 
 namespace velmora {
@@ -16,10 +17,6 @@ constexpr int kStartingSenateSupport = 25;
 /// What each unit loses for every month in a row that the army goes short.
 constexpr int kDesertersPerLevel = 143;
 constexpr float kSecondsBetweenConvoys = 0.78f;
-
-float modifierOf(ArmySkill skill) {
-    return record<ArmySkills>().armySkillsModifiers[skill];
-}
 
 void riskBandits(Convoys& convoy) {
     const int threat = record<RegionsManager>().bandits[convoy.currentRegion];

@@ -2,6 +2,7 @@
 #include "campaign/world/regions_manager.h"
 #include "platform/record.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +58,7 @@ void ArmyResources::EndMonth() {
         return;
     }
     auto& campaign = record<LocalCampaignSave>();
-    const float favors = record<ArmySkills>().armySkillsModifiers[ArmySkill::SenateFavors];
+    const float favors = modifierOf(ArmySkill::SenateFavors);
     const float loss = kMonthlySenateLoss - (favors * kMonthlySenateLoss - kMonthlySenateLoss);
     campaign.SenateSupportMod(-roundHalfEven(loss * campaign.difficultyMod_decrease));
     regions.EndMonthChanges();

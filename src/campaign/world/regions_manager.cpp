@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "platform/record.h"
-#include "shell/state/army_skills.h"
 #include "shell/state/local_campaign_save.h"
+#include "shell/state/skill_modifier.h"
 
 namespace velmora {
 namespace {
@@ -54,7 +54,7 @@ void copySavedFields(const From& from, To& to) {
 }  // namespace
 
 int withSupplyLines(int income) {
-    return roundHalfEven(record<ArmySkills>().armySkillsModifiers[ArmySkill::SupplyLines] * float(income));
+    return roundHalfEven(modifierOf(ArmySkill::SupplyLines) * float(income));
 }
 
 void RegionsManager::loadFrom(const GameData& data) {

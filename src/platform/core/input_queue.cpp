@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kPinchPerNotch = 120;
 constexpr float kWheelFingersApart = 2000;
-constexpr float kMostNotchesAtOnce = 8;
+/// How far each of the two fingers can move in one frame.
+constexpr float kWidestSpread = 4 * kPinchPerNotch;
 
 }  // namespace
 
@@ -34,7 +35,8 @@ void InputQueue::forgetLastFrame() {
 }
 
 bool InputQueue::apply(const InputEvent& event) {
-    if (wheeled_) return false;
+    // A touchpad sends several wheel events a frame, with the pointer's own moves between them.
+    if (wheeled_ && event.kind != InputEvent::Kind::Wheel && event.kind != InputEvent::Kind::Move) return false;
     switch (event.kind) {
         case InputEvent::Kind::Wheel: return applyWheel(event);
         case InputEvent::Kind::KeyDown:
@@ -88,7 +90,8 @@ bool InputQueue::applyTouch(const InputEvent& event) {
 bool InputQueue::applyWheel(const InputEvent& event) {
     if (!fingers_.empty() || router_.wheel(event.position, event.notches)) return true;
     const Vec2 reach{kWheelFingersApart / 2, 0};
-    const Vec2 spread{std::clamp(event.notches, -kMostNotchesAtOnce, kMostNotchesAtOnce) * kPinchPerNotch / 2, 0};
+    const float wanted = event.notches * kPinchPerNotch / 2 + (wheeled_ ? state_.touches[1].delta.x : 0);
+    const Vec2 spread{std::clamp(wanted, -kWidestSpread, kWidestSpread), 0};
     state_.touches = {{event.position - reach, -spread, TouchPhase::Moved},
                       {event.position + reach, spread, TouchPhase::Moved}};
     state_.pointerPosition = event.position;

@@ -89,9 +89,15 @@ void PhysicsWorld::remove(Collider& collider) {
     areas_.clear();
     sorted_ = false;
     if (runtime().scene.isClosing()) return;
-    for (std::size_t i = 0; i < movers_.size(); ++i)
-        if (std::erase(movers_[i].areas, &collider) > 0 && movers_[i].collider)
+    // By position, since the callbacks may make bodies.
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        if (movers_[i].collider == &collider) {
+            for (Collider* area : std::exchange(movers_[i].areas, {}))
+                if (area) tell({Contact::Kind::Exit}, *area, collider);
+        } else if (std::erase(movers_[i].areas, &collider) > 0 && movers_[i].collider) {
             tell({Contact::Kind::Exit}, *movers_[i].collider, collider);
+        }
+    }
 }
 
 void PhysicsWorld::beginStep() {

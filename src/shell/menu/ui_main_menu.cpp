@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/record.h"
+#include "shell/audio/player_settings.h"
 #include "shell/loader/adressables_manager.h"
 #include "shell/loader/backdrop.h"
 #include "shell/menu/credits_move.h"
@@ -65,7 +66,7 @@ void UI_MainMenu::buildSettings() {
         .clicked = [this] { stage_.play(kBackSound); },
         .accepted =
             [this] {
-                applyVolumes();
+                applyVolumes(*settings_, *stage_.services.audioManager);
                 stage_.services.settings->SaveGameLanguage();
                 stage_.open(mainMenuButtons);
             },
@@ -84,7 +85,7 @@ void UI_MainMenu::onStart() {
 
 Routine UI_MainMenu::LateStart() {
     co_await until([this] { return hasLoadedAllData; });
-    applyVolumes();
+    applyVolumes(*settings_, *stage_.services.audioManager);
     setInterfaceLanguage(settings_->old_Language);
     stage_.MM_Background->show(record<MManimationPosition>().MManimationPositionInt);
 
@@ -111,17 +112,8 @@ void UI_MainMenu::welcome() {
     stage_.open(hasSeenPatchNotes ? mainMenuButtons : screen_patchNotes);
 }
 
-void UI_MainMenu::applyVolumes() {
-    setListenerVolume(settings_->old_MainVolume);
-    stage_.services.audioManager->SetMusicVolume(settings_->old_MusicVolume);
-    stage_.services.audioManager->SetSoundsVolume(settings_->old_SoundsVolume);
-}
-
 void UI_MainMenu::LoadLanguage(const GameLanguage& language) {
-    settings_->old_Language = language.choosenLanguage;
-    settings_->old_MainVolume = language.choosenMainVolume;
-    settings_->old_MusicVolume = language.choosenMusicVolume;
-    settings_->old_SoundsVolume = language.choosenSoundsVolume;
+    loadSettings(*settings_, language);
     hasSeenPatchNotes = language.hasSeenPatchNotes;
     record<MManimationPosition>().MManimationPositionInt = language.MManimationPositionInt;
     record<UnitsSpritesReferences>().playerColor = language.playerColor;
@@ -138,10 +130,7 @@ void UI_MainMenu::LoadLanguage(const GameLanguage& language) {
 }
 
 void UI_MainMenu::SaveLanguage(GameLanguage& language) {
-    language.choosenLanguage = settings_->old_Language;
-    language.choosenMainVolume = settings_->old_MainVolume;
-    language.choosenMusicVolume = settings_->old_MusicVolume;
-    language.choosenSoundsVolume = settings_->old_SoundsVolume;
+    saveSettings(*settings_, language);
     language.hasSeenPatchNotes = hasSeenPatchNotes;
     language.playerColor = record<UnitsSpritesReferences>().playerColor;
     language.choosenStyle = record<LocalCampaignSave>().choosenStyle;

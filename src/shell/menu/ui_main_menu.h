@@ -46,7 +46,6 @@ private:
     void buildPages();
     void buildSettings();
     Routine LateStart();
-    void applyVolumes();
     /// The main buttons, or first the patch notes if they are new.
     void welcome();
     void MainMenu();

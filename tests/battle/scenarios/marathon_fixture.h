@@ -2,6 +2,7 @@
 
 #include "battle/scene/battle_and_deploy.h"
 #include "shell/menu/standalone_battle.h"
+#include "support/battle_ending.h"
 #include "support/game_fixture.h"
 
 namespace velmora {
@@ -37,12 +38,6 @@ protected:
             unit->moveModeI = pace;
         }
         game.tap("ClickOn_StartBattle");
-    }
-
-    void destroyAll(const UnitList& side) {
-        for (UnitMovement* unit : UnitList(side)) unit->ReceiveDamage(1e6f, false, false);
-        game.until("UI_B_EndBattleScreen");
-        game.wait(0.5f);
     }
 
     LocalCampaignSave& save = record<LocalCampaignSave>();

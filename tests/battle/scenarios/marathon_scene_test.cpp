@@ -29,7 +29,7 @@ TEST_F(MarathonSceneSlow, AVictoryIsCountedUpOnTheNextLevelAndOutlastsARestart) 
     game.tap("ClickOn_HealSingleUnit");
     EXPECT_EQ(game.textOf("text_availablePoints"), "3");
     startFight();
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
     game.tap("ClickOn_V_NextBattle");
 
     game.until("marathonMainScreen");
@@ -42,7 +42,7 @@ TEST_F(MarathonSceneSlow, AVictoryIsCountedUpOnTheNextLevelAndOutlastsARestart) 
     // Neither what is bought now nor the defeat is saved.
     game.tap("ClickOn_RecruitNewUnits:0");
     startFight();
-    destroyAll(registry.playerUnitsList);
+    destroyAll(game, registry.playerUnitsList);
     game.tap("ClickOn_D_SeeMarathonStats");
     EXPECT_EQ(game.textOf("_marStatsTexts:0"), "2");
     EXPECT_EQ(game.textOf("_marStatsTexts:4"), "1");
@@ -84,7 +84,7 @@ TEST_F(MarathonSceneSlow, ItsScreensFitAFullArmyAtEverySizeAndInEveryLanguage) {
     game.until("bossMsgObj");
     audit();
     acceptBossMessage();
-    destroyAll(registry.playerUnitsList);
+    destroyAll(game, registry.playerUnitsList);
     audit();
     game.tap("ClickOn_D_SeeMarathonStats");
     audit();
@@ -125,7 +125,7 @@ TEST_F(MarathonSceneSlow, NoHordeFollowsAnEarlyVictory) {
     openLevel(9);
     startFight();
     game.wait(2);
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
     game.wait(60);
     EXPECT_FALSE(game.find("bossMsgObj"));
     EXPECT_TRUE(registry.enemyUnitsList.empty());

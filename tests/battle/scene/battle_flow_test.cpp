@@ -16,7 +16,7 @@ TEST_F(BattleFlow, AWonCampaignBattleHandsBackArmyAndLoot) {
     openCampaignBattle({Type::HQ}, 2, kOpenMap);
     game.tap("ClickOn_StartBattle");
     registry._campScripts[kPlayerTeam]->destructionLvl = CampDamageLevel::BadlyDamaged;
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
 
     EXPECT_EQ(game.textOf("B_FactionNameE"), "Contestani");
     EXPECT_EQ(game.textOf("B_LostGoldX"), "1000");
@@ -33,7 +33,7 @@ TEST_F(BattleFlow, AWonCampaignBattleHandsBackArmyAndLoot) {
 TEST_F(BattleFlow, TakingRomeEndsTheCampaign) {
     openCampaignBattle({Type::HQ, Type::LI}, 55, 8);
     game.tap("ClickOn_StartBattle");
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
     game.tap("\"Roma victus est!\"");
     EXPECT_TRUE(record<AssignSceneToLoad>().isEndGame);
     EXPECT_EQ(game.textOf("number_CS_EnemiesKilled"), std::to_string(registry.enemySoldiers_Dead));
@@ -44,7 +44,7 @@ TEST_F(BattleFlow, TheTutorialsLastVictoryEndsTheTutorial) {
     save.isTutorial = true;
     openCampaignBattle({Type::HQ, Type::LI}, kLastTutorialSettlement, kOpenMap);
     game.tap("ClickOn_StartBattle");
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
     game.tap("\"Iberia victus est!\"");
     EXPECT_TRUE(game.find("E_msg_CampaignStats"));
     EXPECT_FALSE(record<AssignSceneToLoad>().isEndGame);
@@ -53,7 +53,7 @@ TEST_F(BattleFlow, TheTutorialsLastVictoryEndsTheTutorial) {
 TEST_F(BattleFlow, ADefeatLeadsToTheStatisticsAndTheMenu) {
     openCampaignBattle({Type::HQ, Type::LI}, 2, kOpenMap);
     game.tap("ClickOn_StartBattle");
-    destroyAll(registry.playerUnitsList);
+    destroyAll(game, registry.playerUnitsList);
     EXPECT_FALSE(game.find("UI_battleLoot"));
     game.tap("ClickOn_ShowCampaignStats");
     EXPECT_EQ(game.textOf("number_CS_TroopsLost"), "2000");
@@ -66,7 +66,7 @@ TEST_F(BattleFlow, ACustomSiegeOfRomeMansTheWallsAndEndsNoCampaign) {
     openCustomBattle({Type::HQ}, std::vector<Type>(28, Type::LI), 55, 8);
     game.tap("ClickOn_StartBattle");
     EXPECT_EQ(registry.list_enemyReserve.size(), 3u) << "there are 25 posts";
-    destroyAll(registry.enemyUnitsList);
+    destroyAll(game, registry.enemyUnitsList);
     EXPECT_FALSE(record<AssignSceneToLoad>().isEndGame);
     EXPECT_FALSE(game.find("UI_battleLoot"));
 }

@@ -3,6 +3,7 @@
 #include "battle/scene/battle_and_deploy.h"
 #include "platform/scenes.h"
 #include "shell/menu/standalone_battle.h"
+#include "support/battle_ending.h"
 #include "support/game_fixture.h"
 
 namespace velmora {
@@ -46,12 +47,6 @@ protected:
         for (UnitMovement* unit : registry.playerUnitsList)
             if (unit->unitType == type) found.push_back(unit);
         return found;
-    }
-
-    void destroyAll(const UnitList& side) {
-        for (UnitMovement* unit : UnitList(side)) unit->ReceiveDamage(1e6f, false, false);
-        game.until("UI_B_EndBattleScreen");
-        game.wait(0.5f);
     }
 
     LocalCampaignSave& save = record<LocalCampaignSave>();
