@@ -110,6 +110,21 @@ Object& makeFieldEdges() {
     return edges;
 }
 
+// Each side overshoots by one corner, so that the four interlock.
+void makeFieldBorder() {
+    constexpr float kWidth = 0.25f;
+    constexpr int kStripsPerSide = 4;
+    Object& centre = createObject("FieldBorder", kFieldCentre);
+    const float half = kField.size().x / 2;
+    const float length = (2 * half + kWidth) / kStripsPerSide;
+    for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        Object& side = centre.createChild("Border", {}, angle);
+        for (int strip = 0; strip < kStripsPerSide; ++strip)
+            addSprite(side, "Strip", Sprite("effects/field_border"), {length, kWidth}, BattleOrder::Ground + 1,
+                      {(float(strip) + 0.5f) * length - half, half + kWidth / 2});
+    }
+}
+
 SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground) {
     Object& object = createObject("battleMap", kFieldCentre);
     addSprite(object, "Surround", mapPicture(mapIndex, "surround"), kPaintedSurround.size(), BattleOrder::Surround);

@@ -25,6 +25,8 @@ Object& makeTerrainAreas(int mapIndex, TerrainSet set = TerrainSet::Everything);
 
 /// Makes the object "BT_TerrainLimitColls": the four solid edges of the field.
 Object& makeFieldEdges();
+/// Frames the field like a plate in an atlas.
+void makeFieldBorder();
 
 /// Makes the object "battleMap", which shows a map's ground picture and, as its child, the dimmed land around it.
 SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground);

@@ -63,6 +63,7 @@ void BattleSetUp::onStart() {
     startRoutine(BlackFade(0));
     registry_.isBattleFinished = false;
     BT_TerrainLimitColls = makeFieldEdges();
+    makeFieldBorder();
     BT_TerrainTriggers = makeTerrainAreas(game_.terrainTriggerNumber - (game_.isMarathon ? 0 : 1),
                                           hasPaintedGround() ? TerrainSet::Everything : TerrainSet::ForestsOnly);
     if (!game_.isMarathon) startRoutine(InstatiateUnitsReferences());

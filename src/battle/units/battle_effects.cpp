@@ -158,6 +158,26 @@ Object& addRaidSparks(Object& unit) {
                       .sortingOrder = BattleOrder::Missiles});
 }
 
+void playFury(Object& elephant, float duration) {
+    const ParticleSettings shockWaves{.sprite = Sprite("effects/ring"),
+                                      .rate = 3,
+                                      .lifetime = 0.9f,
+                                      .startSize = 2,
+                                      .startScale = 0.3f,
+                                      .startColor = Color::hex(0xff3018),
+                                      .fadeIn = 0.05f,
+                                      .fadeOut = 0.45f,
+                                      .sortingOrder = BattleOrder::Missiles};
+    ParticleSettings trampling = dustCloud({0.3f, 0.3f}, 0.7f, BattleOrder::Dust);
+    trampling.rate = 9;
+    trampling.startSpeed = 0.6f;
+    for (ParticleSettings look : {shockWaves, trampling}) {
+        look.duration = duration;
+        look.destroyWhenStopped = true;
+        addEffect(elephant, {}, std::move(look)).setActive(true);
+    }
+}
+
 Object& addFire(Object& parent, Vec2 localPosition, float size) {
     Object& fire = parent.createChild("Fire", localPosition);
     fire.setRotation(0);

@@ -20,6 +20,9 @@ Object& addChargeDust(Object& unit);
 Object& addChargeStreaks(Object& unit);
 Object& addRaidSparks(Object& unit);
 
+/// The red shock waves and the dust round a raging elephant, which last that long.
+void playFury(Object& elephant, float duration);
+
 /// Flames under a column of smoke, as a child. `size` is about the width of what burns.
 Object& addFire(Object& parent, Vec2 localPosition, float size);
 

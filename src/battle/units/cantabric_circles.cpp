@@ -47,7 +47,7 @@ struct Bearings {
 Object& cantabricCirclePref(Object& parent) {
     Object& marker = parent.createChild("CantabricCircle");
     marker.add<SpriteRenderer>(Sprite("effects/riding_circle"), Vec2{2.2f, 2.2f}, BattleOrder::Dust,
-                               Color::hex(0xf6ecd0, 0.55f));
+                               Color::hex(0xfff6dc, 0.9f));
     return marker;
 }
 

@@ -1,4 +1,5 @@
 #include "battle/maps/battle_layers.h"
+#include "battle/units/battle_effects.h"
 #include "battle/units/battle_host.h"
 #include "battle/units/unit_movement.h"
 #include "platform/random.h"
@@ -51,6 +52,7 @@ Routine UnitMovement::StartElephantsRage() {
         rotationZ_rage = angleOf(rng().pick(around)->object().position() - position());
         // With a single victim the fury burns out three times as fast.
         if (around.size() == 1) counter += 2;
+        playFury(object(), kRagePhaseSeconds);
         for (float elapsed = 0; elapsed < kRagePhaseSeconds; elapsed += deltaTime()) {
             sprRendBackground->color = lerpClamped(from, to, elapsed / kRagePhaseSeconds).withAlpha(visibility);
             co_await nextFrame();

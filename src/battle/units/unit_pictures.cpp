@@ -51,7 +51,7 @@ void UnitMovement::showStrength() {
     const UnitType trainedAs = unitTemplate->unitType;
     const int band = strengthBand();
     sprRend->show(trainedAs, band);
-    sprRendBackground->sprite = pictures.background(trainedAs, band);
+    sprRendShadow->sprite = sprRendBackground->sprite = pictures.background(trainedAs, band);
     if (dismountedCavSprRend) dismountedCavSprRend->show(UnitType::LI, band);
 }
 

@@ -169,6 +169,8 @@ void ArmyScreen::CalculateTotalSoldiers() {
 void ArmyScreen::UpdateArmyInformation() {
     selectedUnitUI = nullptr;
     UnitUI_Campaign::showArmyOn(ui, *UI_DisplayArmy, UnitCardScreen::Roster);
+    for (auto filled = ui.roster->units().size(); filled % UnitUI_Campaign::kCardsAcross != 0; ++filled)
+        UI_DisplayArmy->append(well().opacity(0.6f));
 }
 
 void ArmyScreen::ShowArmyCapacity() {

@@ -4,6 +4,7 @@
 
 #include "platform/random.h"
 #include "platform/record.h"
+#include "shell/state/counter_face.h"
 #include "shell/state/units_sprites_references.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ Object& addCounter(Object& parent, UnitType type, Color side, float size, int or
     Object& counter = parent.createChild("Counter");
     addSprite(counter, "Shadow", Sprite("campaign/token_shadow"), Vec2(size * 1.3f), order);
     addSprite(counter, "Background", sprites.background(type), Vec2(size), order).color = side;
-    addSprite(counter, "Symbol", sprites.unitsSprites[type][0], Vec2(size), order);
+    counter.createChild("Symbol").add<CounterFace>(Vec2(size), order).show(type);
     return counter;
 }
 

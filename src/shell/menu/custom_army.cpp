@@ -32,10 +32,17 @@ Box& CustomArmy::build(const Localized& name, const char* countName, Controls co
     }
 
     BIND(grid_, grid(4, *counters_.emplace_back(CounterView::make(UnitType::HQ, kEntrySize))).gap(6));
+    Box& vacancies = grid(4).gap(6).opacity(0.3f);
+    for (int i = 0; i < kMaxUnits; ++i)
+        vacancies.append(stack(image(basePicture(UnitType::LI))
+                                   .tint(theme::kBronze.withAlpha(0.4f))
+                                   .size(kEntrySize * 0.7f)
+                                   .at(anchor::kCenter))
+                             .height(kEntrySize));
     return column(label(name).bold().tint(theme::kGold).centered().singleLine(),
                   row(faction.grow(), experience.width(160)).gap(10), offers,
                   well(stat(Icon::Soldiers, BIND(count_, label().named(countName))).at(anchor::kCenter),
-                       BIND(list_, scroll(*grid_)))
+                       BIND(list_, scroll(stack(vacancies, *grid_))))
                       .padding(14)
                       .gap(8)
                       .grow())

@@ -64,11 +64,16 @@ Routine scaleOver(float duration, Ref<Node> node, float from, float to) {
 }  // namespace
 
 MarathonScreen::MarathonScreen(MarathonRun run, Node& layer, Action start, Action options) : run_(run) {
-    Node& content = panel(
-        headerRow(std::move(options)), meander(), scroll(BIND(mar_armyScreen, grid(kUnitsPerRow).gap(10))),
-        row(BIND(text_selectedUnit, label().singleLine().grow()), stat(Icon::Soldiers, BIND(text_armySize, label()))),
-        unitActions(), recruitSection(),
-        primaryButton(Icon{"icons/crossed-swords"}, TextManagerBattle::str_EB_V_NextBattle, std::move(start)));
+    Node& content =
+        panel(headerRow(std::move(options)), meander(), scroll(BIND(mar_armyScreen, grid(kUnitsPerRow).gap(10))),
+              well(row(BIND(text_selectedUnit, label().singleLine().grow()),
+                       stat(Icon::Soldiers, BIND(text_armySize, label())))
+                       .margin(8, 0),
+                   unitActions())
+                  .padding(12)
+                  .gap(6),
+              recruitSection(),
+              primaryButton(Icon{"icons/crossed-swords"}, TextManagerBattle::str_EB_V_NextBattle, std::move(start)));
     layer.append(BIND(marathonMainScreen, modal(content)),
                  BIND(text_animatedLevel, label().fontSize(130).bold().singleLine().at(anchor::kCenter).hidden()));
 
@@ -88,12 +93,15 @@ Node& MarathonScreen::headerRow(Action options) {
 Node& MarathonScreen::unitActions() {
     Label& text_All = offerCaption({});
     text_All.setTextSource([] { return kHeal + std::string(" · ") + TextManagerBattle::str_Mar_All; });
+    const auto place = [](const Icon& trace, Button& action) -> Box& {
+        return stack(icon(trace, 72).tint(theme::kBronze.withAlpha(0.3f)).at(anchor::kCenter), action).minHeight(140);
+    };
     return grid(3,
-                stack(priced(Slot::LevelUp, button(ON(ClickOn_IncreaseExperience)),
-                             BIND(_UI_nextExpLvl, image()).size(56), offerCaption(kTrain))),
-                stack(priced(Slot::Heal, button(ON(ClickOn_HealSingleUnit)), icon(kHealIcon, 56), offerCaption(kHeal))),
-                stack(priced(Slot::HealAll, button(ON(ClickOn_HealAll)), icon(kHealIcon, 56), text_All)))
-        .minHeight(128);
+                place(Icon::Up, priced(Slot::LevelUp, button(ON(ClickOn_IncreaseExperience)),
+                                       BIND(_UI_nextExpLvl, image()).size(56), offerCaption(kTrain))),
+                place(kHealIcon,
+                      priced(Slot::Heal, button(ON(ClickOn_HealSingleUnit)), icon(kHealIcon, 56), offerCaption(kHeal))),
+                place(kHealIcon, priced(Slot::HealAll, button(ON(ClickOn_HealAll)), icon(kHealIcon, 56), text_All)));
 }
 
 /// It keeps its height when the army is full, lest the battle button slide under a finger that is still recruiting.
