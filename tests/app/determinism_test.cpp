@@ -1,4 +1,5 @@
 #include "battle/units/unit_movement.h"
+#include "driver/tap_through.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/random.h"
 #include "support/game_fixture.h"
@@ -16,12 +17,9 @@ std::vector<float> afterAMinute(std::uint64_t seed, bool drawn) {
             game.application().draw(list);
             cosmeticRng().value();
         };
-    for (const char* target :
-         {"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes", "ClickOn_PlayBattles", "ClickOn_HistoricalBattleScreen",
-          "ClickOn_CustomBattle:3", "ClickOn_DifficultyCB:1", "ClickOn_StartBattle"}) {
-        game.runUntil([&] { return game.canTap(target); });
-        game.tap(target);
-    }
+    passFirstStart(game);
+    tapThrough(game, {"ClickOn_PlayBattles", "ClickOn_HistoricalBattleScreen", "ClickOn_CustomBattle:3",
+                      "ClickOn_DifficultyCB:1", "ClickOn_StartBattle"});
     game.wait(60);
 
     std::vector<float> state;

@@ -8,6 +8,7 @@
 
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
+#include "driver/tap_through.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/random.h"
@@ -23,9 +24,8 @@
 namespace velmora {
 namespace {
 
-using Taps = std::vector<const char*>;
+using Taps = std::vector<std::string>;
 
-const Taps kFirstRun{"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes"};
 const Taps kNewCampaign{"ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:0"};
 const Taps kSave{"ClickOn_Options", "ClickOn_SaveGame"};
 
@@ -39,13 +39,6 @@ Taps marathon(const char* start) {
 
 int length(int inShortRun, int inLongRun) {
     return std::getenv("VELMORA_LONG_TESTS") ? inLongRun : inShortRun;
-}
-
-void tapThrough(Driver& game, const Taps& taps) {
-    for (const char* target : taps) {
-        game.runUntil([&] { return game.canTap(target); });
-        game.tap(target);
-    }
 }
 
 void awaitNextScene(Driver& game) {
@@ -73,7 +66,7 @@ TEST_P(SlowEnduranceMonkey, FindsNoCrashAndNoDeadEnd) {
     for (int seed = 1; seed <= length(1, 30); ++seed) {
         SCOPED_TRACE(seed);
         Driver game({.buildScene = buildScene, .seed = std::uint64_t(seed)});
-        tapThrough(game, kFirstRun);
+        passFirstStart(game);
         tapThrough(game, GetParam().entrance);
         if (!GetParam().entrance.empty()) awaitNextScene(game);
         EXPECT_NO_THROW(game.monkey(kRound));
@@ -118,7 +111,7 @@ std::string mutated(std::string text, Random& chance) {
 class SlowEnduranceFiles : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        tapThrough(game, kFirstRun);
+        passFirstStart(game);
         tapThrough(game, marathon("ClickOn_PlayMarathon"));
         tapThrough(game, {"ClickOn_StartMarathonBattle", "ClickOn_StartBattle"});
         for (UnitMovement* enemy : UnitList(record<UnitsListBattle>().enemyUnitsList))
@@ -129,7 +122,7 @@ protected:
     }
 
     bool tryTaps(const Taps& taps) {
-        for (const char* target : taps) {
+        for (const std::string& target : taps) {
             if (!game.runUntil([&] { return game.canTap(target); }, 0.5f)) return false;
             game.tap(target);
         }
@@ -184,7 +177,7 @@ using SlowEndurance = GameTest;
 TEST_F(SlowEndurance, MemoryDoesNotGrowFromBattleToBattle) {
     constexpr int kWarmUp = 2;
     constexpr std::size_t kSlack = 256 * 1024;
-    tapThrough(game, kFirstRun);
+    passFirstStart(game);
     std::size_t warm = 0;
     for (int battle = 1; battle <= length(5, 50); ++battle) {
         tapThrough(game, historicalBattle("ClickOn_CustomBattle:2"));

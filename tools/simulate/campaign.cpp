@@ -3,6 +3,7 @@
 #include "campaign/world/army_resources.h"
 #include "campaign/world/campaign_icons_interactions.h"
 #include "driver/driver.h"
+#include "driver/tap_through.h"
 #include "platform/record.h"
 #include "platform/scenes.h"
 #include "shell/saves/game_data.h"
@@ -53,7 +54,6 @@ public:
     Report play();
 
 private:
-    void tapInTurn(std::initializer_list<std::string> targets);
     /// False if there was nothing to do.
     bool actOnMap();
     void orderNextStep();
@@ -75,8 +75,9 @@ private:
 };
 
 Report CampaignPlayer::play() {
-    tapInTurn({"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes", "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
-               fmt::format("ClickOn_Difficulty:{}", toInt(difficulty_))});
+    passFirstStart(game_);
+    tapThrough(game_, {"ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
+                       fmt::format("ClickOn_Difficulty:{}", toInt(difficulty_))});
     for (int idleLooks = 0; !result_; ++idleLooks) {
         if (idleLooks > kMostIdleLooks)
             throw StepFailed(fmt::format("nothing can be done at settlement {}", campaign_.playerIconPosition));
@@ -96,13 +97,6 @@ Report CampaignPlayer::play() {
             {"deserted", deserted_},
             {"playerDead", playerDead_},
             {"stalledBattles", stalls_}};
-}
-
-void CampaignPlayer::tapInTurn(std::initializer_list<std::string> targets) {
-    for (const std::string& target : targets) {
-        game_.runUntil([&] { return game_.canTap(target); });
-        game_.tap(target);
-    }
 }
 
 bool CampaignPlayer::actOnMap() {
@@ -152,9 +146,9 @@ void CampaignPlayer::fight() {
             campaign_.equipment, army);
 
     if (battle.outcome == BattleOutcome::Victory) {
-        tapInTurn({"ClickOn_ExitCampaignBattle"});
+        tapThrough(game_, {"ClickOn_ExitCampaignBattle"});
         if (!record<AssignSceneToLoad>().isEndGame) return;
-        tapInTurn({"ClickOn_O_MainMenu"});
+        tapThrough(game_, {"ClickOn_O_MainMenu"});
         game_.until("text_Credits");
         result_ = nameOf(battle.outcome);
     } else if (reloads_ == kMostReloads) {
@@ -163,9 +157,10 @@ void CampaignPlayer::fight() {
         ++reloads_;
         if (battle.outcome == BattleOutcome::Stalled) {
             ++stalls_;
-            tapInTurn({"ClickOn_Options"});
+            tapThrough(game_, {"ClickOn_Options"});
         }
-        tapInTurn({"ClickOn_O_MainMenu", "ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"});
+        tapThrough(game_,
+                   {"ClickOn_O_MainMenu", "ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"});
     }
 }
 

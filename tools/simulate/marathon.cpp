@@ -5,6 +5,7 @@
 #include "battle/scenarios/marathon/marathon_run.h"
 #include "battle/scenarios/marathon_levels.h"
 #include "driver/driver.h"
+#include "driver/tap_through.h"
 #include "platform/behaviour.h"
 #include "platform/record.h"
 #include "platform/ui/controls.h"
@@ -41,11 +42,8 @@ bool tapIfOffered(Driver& game, const std::string& target) {
 
 /// A run that starts further up has the points of the levels below it, as if their bonuses had paid for the healing.
 void startRun(Driver& game, int faction, int level) {
-    for (const char* target :
-         {"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes", "ClickOn_PlayBattles", "ClickOn_OpenMarathonScreen"}) {
-        game.until(target);
-        game.tap(target);
-    }
+    passFirstStart(game);
+    tapThrough(game, {"ClickOn_PlayBattles", "ClickOn_OpenMarathonScreen"});
     for (int i = 0; i < faction; ++i) game.tap("ClickOn_Mar_SelectFaction:1");
     game.tap("ClickOn_PlayMarathon");
 

@@ -150,7 +150,8 @@ bool SenateScreen::canAddToGift() const {
 
 int SenateScreen::supportForGift() const {
     const float goodwill = modifierOf(ArmySkill::FutureOfVelmora);
-    return roundHalfEven(goodwill * float(gift_ / kGoldPerSupport));
+    const int plainSupport = gift_ / kGoldPerSupport;
+    return roundHalfEven(goodwill * float(plainSupport));
 }
 
 void SenateScreen::ClickOn_GiftGoldtAdd() {

@@ -78,7 +78,7 @@ void CampaignMap::addSettlement(Object& country, const SettlementData& data) {
     const Vec2 town = data.town - data.haltingPlace;
     addSprite(marker, "Town", Sprite(data.townPicture()), Vec2(size), MapOrder::Towns, town);
     const Sprite farm("settlements/" + data.people + "_farm");
-    for (Vec2 spot : std::span(data.raidSpots).subspan(1))
+    for (const Vec2& spot : std::span(data.raidSpots).subspan(1))
         addSprite(marker, "Farm", farm, Vec2(kFarmSize), MapOrder::Farms, spot - data.haltingPlace);
 
     // The flag stands on the side away from the army.

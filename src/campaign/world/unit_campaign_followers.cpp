@@ -64,7 +64,7 @@ void Unit_Campaign::CallFollowersToCapture() {
 
 void Unit_Campaign::sendRiders(bool capturing) {
     armyResourcesScript->StartTime(kDaysPerSecondOfRiding);
-    for (Vec2 spot : currentIcon->raidSpots) {
+    for (const Vec2& spot : currentIcon->raidSpots) {
         auto& rider = unitFollower(UnitType::LC, object().position(), object().rotation());
         rider.keepPaceWith(*this, 1, 1.2f);
         capturing ? rider.LordCallCapture(spot) : rider.LordCallRaid(spot);

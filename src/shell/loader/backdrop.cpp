@@ -154,7 +154,8 @@ void Backdrop::buildArmy(Color tint) {
             Marcher{marcher, distance + figure->length / 2, figure->legSize.y, figure->legSize.y * 1.1f});
         for (int leg = 0; leg < (figure->wheelbase > 0 ? 4 : 2); ++leg) {
             const Vec2 hip{(leg < 2 ? -0.5f : 0.5f) * figure->wheelbase, 0};
-            const float phase = distance * 0.013f + float(leg % 2) * 0.5f + float(leg / 2) * 0.25f;
+            const int side = leg % 2, pair = leg / 2;
+            const float phase = distance * 0.013f + float(side) * 0.5f + float(pair) * 0.25f;
             added.legs.push_back({addPart(figure->leg, figure->legSize, kLegs, hip, {0.5f, 1}), phase});
         }
         distance += figure->length;

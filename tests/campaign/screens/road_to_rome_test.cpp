@@ -1,6 +1,7 @@
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
 
+#include "driver/tap_through.h"
 #include "platform/scenes.h"
 #include "shell/state/assign_scene_to_load.h"
 #include "shell/state/campaign_statistics.h"
@@ -14,11 +15,9 @@ namespace {
 class RoadToRomeSlowTest : public GameTest {
 protected:
     void SetUp() override {
-        game.until("ClickOn_AcceptStyle");
-        for (const char* target : {"ClickOn_AcceptStyle", "ClickOn_ClosePatchNotes", "ClickOn_Settings",
-                                   "ClickOn_NextLanguage", "ClickOn_NextLanguage", "ClickOn_SettingsAccept",
-                                   "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:1"})
-            game.tap(target);
+        passFirstStart(game);
+        tapThrough(game, {"ClickOn_Settings", "ClickOn_NextLanguage", "ClickOn_NextLanguage", "ClickOn_SettingsAccept",
+                          "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:1"});
         game.until("ClickOn_Options");
     }
 
@@ -104,9 +103,7 @@ TEST_F(RoadToRomeSlowTest, ADefeatLeadsToTheMenuAndTheAutosaveStillLoads) {
     ASSERT_NO_FATAL_FAILURE(advanceToBattle());
     ASSERT_NO_FATAL_FAILURE(destroy(&UnitsListBattle::playerUnitsList));
     game.tap("ClickOn_O_MainMenu");
-    game.until("ClickOn_PlayCampaign");
-    for (const char* target : {"ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"})
-        game.tap(target);
+    tapThrough(game, {"ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"});
     game.until("ClickOn_NextSettlementShowMenu");
     EXPECT_EQ(settlement(), 1);
     EXPECT_EQ(findFirst<ArmyResources>()->playerArmy.size(), 8u);
