@@ -8,7 +8,6 @@ namespace velmora {
 namespace {
 
 constexpr float kOutlineMargin = 16;
-constexpr float kPointerSize = 88;
 
 }  // namespace
 

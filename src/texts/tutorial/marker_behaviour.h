@@ -14,6 +14,8 @@ Node* firstShown(std::span<const std::string_view> names);
 /// Outlines a control and points at it with an arrow in a pulsing glow. Add it to the layer on which it is to draw.
 class MarkerBehaviour : public Behaviour {
 public:
+    static constexpr float kPointerSize = 88;
+
     /// The control to follow, or null for none.
     Ref<Node> target;
 

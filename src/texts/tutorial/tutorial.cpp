@@ -12,6 +12,7 @@
 #include "texts/tutorial/marker_behaviour.h"
 #include "texts/tutorial/tutorial_messages.h"
 #include "texts/tutorial/tutorial_steps.h"
+#include "texts/tutorial/unit_to_tap.h"
 
 namespace velmora {
 namespace {
@@ -65,6 +66,7 @@ Tutorial::Tutorial(BattleAndDeploy& battle)
 void Tutorial::onCreate() {
     Box& markings = stack();
     marker_ = markings.add<MarkerBehaviour>();
+    unitToTap_ = markings.add<UnitToTap>();
     button_MinimizedTutorial =
         roundButton({"icons/open-book", theme::kGold}, ON(ClickOn_MaximizeTutorial)).at(anchor::kTop).hidden();
     layer_ = stack(safeArea(buildMessage(), *button_MinimizedTutorial), markings);
@@ -107,14 +109,18 @@ void Tutorial::onLateUpdate() {
     layer_->setActive((speaking || minimised) && step != TutorialStep::Finished && !isSceneCovered());
     if (!layer_->activeSelf()) return;
 
-    // In deployment it is the plans, just under the box, that must stay in sight.
-    constexpr std::string_view kCornerButton[] = {"ClickOn_Options"};
-    const float top = step >= TutorialStep::Fighting && firstShown(kCornerButton) ? kCornerRowHeight : 0;
-    if (message->layout().margin.top != top) message->margin(0, top, 0, 0);
-
+    if (battleScript && speaking) unitToTap_->follow(*sceneCanvas_, *message);
     const bool prompting = isWaiting(step) && (step != TutorialStep::AwaitingVictory || timeScale() == 0);
     marker_->target = speaking || prompting ? firstShown(pageAt(step).controls) : nullptr;
     marker_->follow(*canvas_);
+
+    // In deployment it is the plans, just under the box, that must stay in sight.
+    constexpr std::string_view kCornerButton[] = {"ClickOn_Options"};
+    float top = step >= TutorialStep::Fighting && firstShown(kCornerButton) ? kCornerRowHeight : 0;
+    // The arrow under a control above the box must not hide the words.
+    if (speaking && marker_->target && marker_->target->screenRect().centre().y > message->screenRect().max.y)
+        top += MarkerBehaviour::kPointerSize;
+    if (message->layout().margin.top != top) message->margin(0, top, 0, 0);
 }
 
 /// Whether a dialog, or a screen of the full height, lies where the box would stand.

@@ -9,6 +9,7 @@ class AudioManager;
 class BattleAndDeploy;
 class CampaignUI;
 class MarkerBehaviour;
+class UnitToTap;
 
 /// The message box that leads a new player through a short campaign and its first battle. Its step is kept in
 /// LocalCampaignSave, so that the tutorial of the one scene goes on where that of the other stopped.
@@ -55,6 +56,7 @@ private:
     Ref<Label> nextCaption_;
     Ref<Button> button_MinimizedTutorial;
     Ref<MarkerBehaviour> marker_;
+    Ref<UnitToTap> unitToTap_;
 };
 
 /// Each puts the tutorial over a scene that has just been built.

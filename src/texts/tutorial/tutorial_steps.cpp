@@ -4,6 +4,7 @@
 
 #include "battle/scene/battle_look.h"
 #include "campaign/screens/campaign_look.h"
+#include "texts/tutorial/unit_to_tap.h"
 
 namespace velmora {
 namespace {
@@ -50,8 +51,8 @@ std::map<int, TutorialPage> makePages() {
         {15, {600, picture("command/pause"), {"ClickOn_SpeedDropMenu"}}},
         {16, {550, kNone, {"battleBalanceSlider", kCloseUnit}}},
         {17, {820, picture("command/horn"), {"ClickOn_B_SelectOrders", kCloseUnit}}},
-        {18, {750, picture("command/messenger"), {"text_availableMessengers"}}},
-        {19, {800, kNone, {"unitFigures"}}},
+        {18, {750, picture("command/messenger"), {"text_availableMessengers", UnitToTap::kName, kCloseUnit, kGeneral}}},
+        {19, {800, kNone, {"unitFigures", UnitToTap::kName, kGeneral}}},
         {20, {650, picture("command/general"), {kGeneral, kCloseUnit}}},
         {21, {900, picture("command/general"), {"ClickOn_CompanionSlot:0", kGeneral, kCloseUnit}}},
         {22, {600, Icon::Help, {"ClickOn_Help:0"}}},

@@ -90,7 +90,7 @@ TEST_F(MarathonSceneSlow, ItsScreensFitAFullArmyAtEverySizeAndInEveryLanguage) {
     audit();
 }
 
-TEST_F(MarathonSceneSlow, TheGaulsWaitForTheMessageAndThenArriveInView) {
+TEST_F(MarathonSceneSlow, ClosingTheOptionsDoesNotEndABossMessagesPause) {
     openLevel(4);
     startFight();
     game.until("bossMsgObj", 75);
@@ -99,26 +99,6 @@ TEST_F(MarathonSceneSlow, TheGaulsWaitForTheMessageAndThenArriveInView) {
     game.wait(5);
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(horde().empty());
-
-    acceptBossMessage();
-    game.wait(1.5f);
-    EXPECT_EQ(horde().ofType(LI).size(), 17u);
-    EXPECT_EQ(registry.enemySoldierBB, 25000);
-    EXPECT_LT(distance(mainCamera()->object().position(), horde().centre()), 2);
-    EXPECT_TRUE(any(enemyUnits(), &UnitMovement::defendsCamp));
-    game.wait(27);
-    EXPECT_FALSE(any(enemyUnits(), &UnitMovement::defendsCamp));
-}
-
-TEST_F(MarathonSceneSlow, TheIberiansComeInTwoWaves) {
-    openLevel(9);
-    startFight();
-    acceptBossMessage();
-    game.wait(2);
-    EXPECT_EQ(horde().size(), 6u);
-    game.wait(4);
-    EXPECT_EQ(horde().ofType(HI).size(), 12u);
-    EXPECT_EQ(registry.enemySoldierBB, 26000);
 }
 
 TEST_F(MarathonSceneSlow, NoHordeFollowsAnEarlyVictory) {
@@ -137,7 +117,10 @@ protected:
     void meet(int level) {
         openLevel(level, veterans(181000));
         startFight(3.5f * static_cast<float>(side), std::get<1>(GetParam()));
-        game.until("bossMsgObj");
+        game.until("bossMsgObj", 75);
+        game.wait(1);
+        EXPECT_EQ(timeScale(), 0);
+        EXPECT_TRUE(horde().empty());
         army = enemyUnits();
         acceptBossMessage();
     }
@@ -153,6 +136,40 @@ protected:
     const int side = std::get<0>(GetParam());
     UnitGroup army;
 };
+
+TEST_P(BossScriptSlow, TheGaulsArriveInViewAndThenTheirCampEmpties) {
+    meet(4);
+    game.wait(1.5f);
+    EXPECT_EQ(horde().ofType(LI).size(), 17u);
+    EXPECT_EQ(registry.enemySoldierBB, 25000);
+    EXPECT_LT(distance(mainCamera()->object().position(), horde().centre()), 2);
+    EXPECT_TRUE(any(army, &UnitMovement::defendsCamp));
+    game.wait(27);
+    EXPECT_FALSE(any(army, &UnitMovement::defendsCamp));
+}
+
+TEST_P(BossScriptSlow, TheIberiansComeInTwoWavesAndThenAllRun) {
+    meet(9);
+    game.wait(2);
+    EXPECT_EQ(horde().size(), 6u);
+    EXPECT_LT(distance(mainCamera()->object().position(), horde().centre()), 2);
+    game.wait(4);
+    EXPECT_EQ(horde().ofType(HI).size(), 12u);
+    EXPECT_EQ(registry.enemySoldierBB, 26000);
+    game.wait(10.5f);
+    EXPECT_TRUE(all(enemyUnits(), [](auto& unit) { return unit.moveMode == MoveMode::Run; }));
+}
+
+TEST_P(BossScriptSlow, TheMassaliansKeepToTheirWalls) {
+    meet(14);
+    EXPECT_EQ(timeScale(), 1);
+    game.wait(30);
+    EXPECT_EQ(registry.enemySoldierBB, 27000);
+    // Whoever has no post on the walls waits behind them.
+    EXPECT_TRUE(any(army, &UnitMovement::isSiegeDefender));
+    EXPECT_TRUE(all(army, [](auto& unit) { return unit.isSiegeDefender || unit.isReserve; }));
+    EXPECT_TRUE(all(army, [](auto& unit) { return unit.position().y > 0; }));
+}
 
 TEST_P(BossScriptSlow, TheRomansFeedInOneLineAfterTheOther) {
     meet(19);

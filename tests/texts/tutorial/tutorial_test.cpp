@@ -10,15 +10,13 @@
 namespace velmora {
 namespace {
 
-class TutorialTest : public GameTest {
+/// Starts at the tutorial's first message.
+class TutorialOpeningTest : public GameTest {
 protected:
-    /// Goes through the opening to the first message of deployment.
-    TutorialTest() {
+    TutorialOpeningTest() {
         game.until("ClickOn_AcceptStyle");
         record<LocalCampaignSave>().isTutorial = true;
         loadScene(toInt(SceneIndex::MarathonOrTutorial));
-        game.until("ClickOn_NextMessage");
-        next(2);
         game.until("ClickOn_NextMessage");
     }
 
@@ -53,6 +51,42 @@ protected:
         }
     }
 };
+
+/// Goes through the opening to the first message of deployment.
+class TutorialTest : public TutorialOpeningTest {
+protected:
+    TutorialTest() {
+        next(2);
+        game.until("ClickOn_NextMessage");
+    }
+};
+
+class TutorialLanguageSlow : public TutorialOpeningTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialLanguageSlow, EveryMessageFitsAndMarksAControlWithNothingSelected) {
+    setInterfaceLanguage(static_cast<Language>(GetParam()));
+    readLesson();
+    game.until("ClickOn_NextMessage");
+    readLesson();
+    game.tap("ClickOn_StartBattle");
+    readLesson();
+    winTheBattle();
+    readLesson();
+    EXPECT_EQ(step(), TutorialStep::LessonsOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLanguageSlow, testing::Range(0, kLanguageCount));
+
+TEST_F(TutorialTest, TheMarkerLeadsFromAUnitToItsMessengers) {
+    game.tap("ClickOn_StartBattle");
+    next(3);
+    game.frame();
+    const Ref<Node>& marked = findFirst<MarkerBehaviour>()->target;
+    ASSERT_TRUE(marked);
+    game.tapScreen(marked->screenRect().centre());
+    game.frame();
+    EXPECT_EQ(marked->name, "text_availableMessengers");
+}
 
 TEST_F(TutorialTest, EveryLessonMarksItsControlsAndLeavesThemClear) {
     setInterfaceLanguage(Language::French);

@@ -61,8 +61,7 @@ void BossEvents::BegindSpecialBossTrigger(BossEvent whatTrigger) {
     switch (whatTrigger) {
         case BossEvent::Gauls: startRoutine(BossTrigger_Gauls()); break;
         case BossEvent::Iberians: startRoutine(BossTrigger_Iberians()); break;
-        // The walls of Massalia speak for themselves.
-        case BossEvent::Massalians: startRoutine(announce(BossEvent::Massalians)); break;
+        case BossEvent::Massalians: startRoutine(BossTrigger_Massalians()); break;
         case BossEvent::Romans: startRoutine(BossTrigger_Romans()); break;
         case BossEvent::Velmora: startRoutine(BossTrigger_Velmora()); break;
         case BossEvent::None: break;
@@ -79,6 +78,11 @@ Routine BossEvents::announce(BossEvent boss) {
         battleAndDeployScript->GameSpeed(0);
         co_await nextFrame();
     }
+}
+
+/// The walls of Massalia speak for themselves.
+Routine BossEvents::BossTrigger_Massalians() {
+    return announce(BossEvent::Massalians);
 }
 
 UnitGroup enemyUnits() {
@@ -98,11 +102,11 @@ bool playerIsMove() {
 WingSwing::WingSwing(const UnitGroup& leftWing, const UnitGroup& rightWing) : staying(leftWing + rightWing) {
     const float playerX = UnitGroup(record<UnitsListBattle>().playerUnitsList).centre().x;
     if (playerX < kPlayerFarLeft && !leftWing.empty()) {
-        side = Side::Left;
+        intBoolCavBehind = Side::Left;
         swinging = leftWing;
         staying = rightWing;
     } else if (playerX > kPlayerFarRight && !rightWing.empty()) {
-        side = Side::Right;
+        intBoolCavBehind = Side::Right;
         swinging = rightWing;
         staying = leftWing;
     }

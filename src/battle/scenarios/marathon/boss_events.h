@@ -27,6 +27,7 @@ private:
     /// Pauses the battle until the player has read the message.
     Routine announce(BossEvent boss);
 
+    Routine BossTrigger_Massalians();
     // boss_hordes.cpp
     Routine BossTrigger_Gauls();
     Routine BossTrigger_Iberians();
@@ -61,7 +62,7 @@ struct WingSwing {
     void lineUp(const UnitGroup& infantry) const;
 
     /// None if the player is near the middle, or if the wing on his side is empty.
-    Side side = Side::None;
+    Side intBoolCavBehind = Side::None;
     UnitGroup swinging;
     /// Both wings if neither swings.
     UnitGroup staying;

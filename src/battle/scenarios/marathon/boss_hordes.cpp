@@ -24,8 +24,8 @@ struct Approach {
     /// The middle of the line on which the units appear, and the direction in which it runs.
     Vec2 line;
     Vec2 along;
-    float facing;
-    Vec2 cameraTarget;
+    float rot;
+    Vec2 desiredCamPos;
 };
 
 constexpr Approach kFromRight{{0, 0}, {-0.6f, 0}, {0, 1}, 90, {-2, 0}};
@@ -45,12 +45,12 @@ constexpr float kWatchingCameraSize = 9;
 
 /// From the middle of the line outwards, to either side in turn.
 std::vector<Vec2> shoulderToShoulder(const Approach& approach) {
-    std::vector<Vec2> points;
+    std::vector<Vec2> enemiesPos;
     for (int i = 0; i < kGaulishWarbands; ++i) {
         const int step = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-        points.push_back(approach.line + approach.along * (kWarbandSpacing * static_cast<float>(step)));
+        enemiesPos.push_back(approach.line + approach.along * (kWarbandSpacing * static_cast<float>(step)));
     }
-    return points;
+    return enemiesPos;
 }
 
 std::vector<Vec2> alongTheTop(std::span<const float> xs) {
@@ -61,7 +61,7 @@ std::vector<Vec2> alongTheTop(std::span<const float> xs) {
 
 /// A bank of dust that rolls in over the edge: thick along the ground, and a veil above the men.
 void raiseDust(const Approach& approach) {
-    Object& gaulBossPart = createObject("gaulBossPart", approach.edge, approach.facing);
+    Object& gaulBossPart = createObject("gaulBossPart", approach.edge, approach.rot);
     ParticleSettings dust{.sprite = Sprite("effects/puff"),
                           .duration = 9,
                           .burst = 40,
@@ -87,10 +87,10 @@ void raiseDust(const Approach& approach) {
 
 Routine lookAt(const Approach& approach) {
     const Ref<Camera> camera = mainCamera();
-    return animate(1, [camera, from = camera->object().position(), to = approach.cameraTarget,
-                       fromSize = camera->orthographicSize](float share) {
-        camera->object().setPosition(lerpClamped(from, to, share));
-        camera->orthographicSize = lerpClamped(fromSize, kWatchingCameraSize, share);
+    return animate(1, [camera, camStartPos = camera->object().position(), to = approach.desiredCamPos,
+                       startCamSize = camera->orthographicSize](float share) {
+        camera->object().setPosition(lerpClamped(camStartPos, to, share));
+        camera->orthographicSize = lerpClamped(startCamSize, kWatchingCameraSize, share);
     });
 }
 
@@ -126,7 +126,7 @@ Routine BossEvents::BossTrigger_Gauls() {
     co_await lookAt(approach);
     // It may come through a wood, and must be seen all the same.
     battleAndDeployScript->showUnitsAboveTrees(true);
-    InstantiateEnemyBossArmy(UnitType::LI, approach.facing, shoulderToShoulder(approach));
+    InstantiateEnemyBossArmy(UnitType::LI, approach.rot, shoulderToShoulder(approach));
     soundEnemyHorn(AudioIndex::RomanHorn);
     co_await seconds(2);
     soundEnemyHorn(AudioIndex::TribalHorn);
@@ -148,9 +148,9 @@ Routine BossEvents::BossTrigger_Iberians() {
     co_await announce(BossEvent::Iberians);
     co_await lookAt(kFromTop);
     soundEnemyHorn(AudioIndex::RomanHorn);
-    InstantiateEnemyBossArmy(UnitType::LI, kFromTop.facing, alongTheTop(kIberianVanguardX));
+    InstantiateEnemyBossArmy(UnitType::LI, kFromTop.rot, alongTheTop(kIberianVanguardX));
     co_await seconds(4);
-    InstantiateEnemyBossArmy(UnitType::HI, kFromTop.facing, alongTheTop(kIberianMainBodyX));
+    InstantiateEnemyBossArmy(UnitType::HI, kFromTop.rot, alongTheTop(kIberianMainBodyX));
     co_await seconds(1);
     soundEnemyHorn(AudioIndex::TribalHorn);
 

@@ -20,19 +20,20 @@ constexpr float kPrincipesWorn = 700;
 
 /// The triple line, with its screen and its wings.
 struct Legion {
-    UnitGroup hastati, principes, triarii, skirmishers, leftCav, rightCav, allInfantry;
+    UnitGroup list_hastati, list_principes, list_triarii, list_skirmishers, list_leftCav, list_rightCav,
+        list_allInfantry;
 };
 
 Legion sortLegion() {
     const UnitGroup army = enemyUnits();
     const UnitGroup mounted = army.ofType(LC) + army.ofType(HC) + army.ofType(EL);
-    return {.hastati = army.ofType(LI).where([](auto& unit) { return unit.position().y < kSecondLineY; }),
-            .principes = army.ofType(LI).where([](auto& unit) { return unit.position().y >= kSecondLineY; }),
-            .triarii = army.ofType(HI),
-            .skirmishers = army.ofType(S),
-            .leftCav = mounted.where([](auto& unit) { return unit.position().x < kFieldCentre.x; }),
-            .rightCav = mounted.where([](auto& unit) { return unit.position().x >= kFieldCentre.x; }),
-            .allInfantry = army.ofType(LI) + army.ofType(HI) + army.ofType(S) + army.ofType(HQ)};
+    return {.list_hastati = army.ofType(LI).where([](auto& unit) { return unit.position().y < kSecondLineY; }),
+            .list_principes = army.ofType(LI).where([](auto& unit) { return unit.position().y >= kSecondLineY; }),
+            .list_triarii = army.ofType(HI),
+            .list_skirmishers = army.ofType(S),
+            .list_leftCav = mounted.where([](auto& unit) { return unit.position().x < kFieldCentre.x; }),
+            .list_rightCav = mounted.where([](auto& unit) { return unit.position().x >= kFieldCentre.x; }),
+            .list_allInfantry = army.ofType(LI) + army.ofType(HI) + army.ofType(S) + army.ofType(HQ)};
 }
 
 UnitGroup::Test weakerThan(float soldiers) {
@@ -40,29 +41,29 @@ UnitGroup::Test weakerThan(float soldiers) {
 }
 
 Routine sendOutSkirmishers(Legion legion) {
-    if (legion.skirmishers.empty()) co_return;
-    co_await legion.skirmishers.untilLeaderArrives(kGlanceSeconds);
+    if (legion.list_skirmishers.empty()) co_return;
+    co_await legion.list_skirmishers.untilLeaderArrives(kGlanceSeconds);
     co_await seconds(1);
-    legion.skirmishers.standing().takePlaces().run();
+    legion.list_skirmishers.standing().takePlaces().run();
     soundEnemyHorn(AudioIndex::TribalHorn);
 }
 
 /// The wing that has withdrawn rides behind the lines to where the other one stands.
 void crossOver(const WingSwing& wings) {
-    if (wings.side == WingSwing::Side::None || wings.staying.present().empty()) return;
+    if (wings.intBoolCavBehind == WingSwing::Side::None || wings.staying.present().empty()) return;
     const float gap = std::abs(wings.staying.centre().x - wings.swinging.centre().x);
-    wings.swinging.standing().shiftSideways(wings.side == WingSwing::Side::Left ? gap : -gap);
+    wings.swinging.standing().shiftSideways(wings.intBoolCavBehind == WingSwing::Side::Left ? gap : -gap);
 }
 
 /// Against a player who waits, the legion closes in one line after the other.
 Routine closeIn(Legion legion, WingSwing wings) {
     co_await seconds(4);
     soundEnemyHorn(AudioIndex::RomanHorn);
-    legion.hastati.standing().advance(2.3f);
+    legion.list_hastati.standing().advance(2.3f);
     co_await seconds(2.5f);
-    legion.principes.advance(2);
+    legion.list_principes.advance(2);
     co_await seconds(1);
-    legion.triarii.standing().advance(1.7f);
+    legion.list_triarii.standing().advance(1.7f);
     co_await seconds(1);
     enemyGeneral().advance(1.7f);
     wings.staying.standing().advance(2.2f);
@@ -82,24 +83,25 @@ Routine recallSkirmishersWhenPressed(UnitGroup skirmishers) {
 /// The hastati fall back through the principes in three steps, and the cavalry charges to cover them.
 Routine relieveHastati(Legion legion) {
     soundEnemyHorn(AudioIndex::RomanHorn);
-    legion.hastati.standing().giveGround();
-    legion.skirmishers.first(2).standing().each(&UnitMovement::GoToDefendCamp);
-    legion.principes.standing().takePlaces().walk();
+    legion.list_hastati.standing().giveGround();
+    legion.list_skirmishers.first(2).standing().each(&UnitMovement::GoToDefendCamp);
+    legion.list_principes.standing().takePlaces().walk();
     co_await seconds(3);
-    (legion.leftCav + legion.rightCav).standing().takePlaces().run();
-    legion.hastati.standing().giveGround();
+    (legion.list_leftCav + legion.list_rightCav).standing().takePlaces().run();
+    legion.list_hastati.standing().giveGround();
     co_await seconds(3.5f);
-    legion.hastati.standing().giveGround();
+    legion.list_hastati.standing().giveGround();
 }
 
 /// It has come to the triarii. Whoever of the hastati is resting becomes the reserve.
 void commitTriarii(const Legion& legion) {
     soundEnemyHorn(AudioIndex::TribalHorn);
-    legion.principes.standing().giveGround();
-    legion.triarii.standing().run();
-    legion.skirmishers.standing().walk();
+    legion.list_principes.standing().giveGround();
+    legion.list_triarii.standing().run();
+    const auto isFree = [](const UnitMovement& unit) { return !(unit.isDefendingCamp && unit.isGoingToDefendCamp); };
+    legion.list_skirmishers.standing().where(isFree).walk();
     const auto isResting = [](const UnitMovement& unit) { return unit.moveMode == MoveMode::Hold; };
-    legion.hastati.standing().notInMelee().where(isResting).each(&UnitMovement::AddMeToReserve);
+    legion.list_hastati.standing().notInMelee().where(isResting).each(&UnitMovement::AddMeToReserve);
 }
 
 }  // namespace
@@ -109,10 +111,10 @@ Routine BossEvents::BossTrigger_Romans() {
     const Legion legion = sortLegion();
     co_await announce(BossEvent::Romans);
 
-    const WingSwing wings(legion.leftCav, legion.rightCav);
-    if (wings.side != WingSwing::Side::None) {
+    const WingSwing wings(legion.list_leftCav, legion.list_rightCav);
+    if (wings.intBoolCavBehind != WingSwing::Side::None) {
         wings.withdraw();
-        wings.lineUp(legion.allInfantry);
+        wings.lineUp(legion.list_allInfantry);
         co_await seconds(5);
     }
     co_await sendOutSkirmishers(legion);
@@ -125,15 +127,15 @@ Routine BossEvents::BossTrigger_Romans() {
     } else {
         co_await closeIn(legion, wings);
     }
-    co_await recallSkirmishersWhenPressed(legion.skirmishers);
+    co_await recallSkirmishersWhenPressed(legion.list_skirmishers);
 
-    legion.hastati.standing().takePlaces().go(playerAdvances ? MoveMode::Run : MoveMode::Walk);
-    legion.principes.standing().advance(1);
-    legion.triarii.standing().advance(0.8f);
+    legion.list_hastati.standing().takePlaces().go(playerAdvances ? MoveMode::Run : MoveMode::Walk);
+    legion.list_principes.standing().advance(1);
+    legion.list_triarii.standing().advance(0.8f);
 
-    co_await legion.hastati.untilAny(weakerThan(kHastatiWorn), kGlanceSeconds);
+    co_await legion.list_hastati.untilAny(weakerThan(kHastatiWorn), kGlanceSeconds);
     co_await relieveHastati(legion);
-    co_await legion.principes.untilAny(weakerThan(kPrincipesWorn), kGlanceSeconds);
+    co_await legion.list_principes.untilAny(weakerThan(kPrincipesWorn), kGlanceSeconds);
     commitTriarii(legion);
 }
 

@@ -48,8 +48,8 @@ void play(const char* sound) {
 
 Node& freshCounter(UnitType type) {
     const auto& sprites = record<UnitsSpritesReferences>();
-    return stack(image(sprites.background(type)).tint(sprites.marathonPlayerColor),
-                 image(sprites.unitsSprites[type][0]))
+    return stack(image(sprites.background(type)).tint(sprites.marathonPlayerColor).named("_UI_unitBackground"),
+                 image(sprites.unitsSprites[type][0]).named("_UI_unitSymbol"))
         .size(kOfferPictureSize);
 }
 
@@ -186,10 +186,10 @@ void MarathonScreen::showArmy() {
 
 void MarathonScreen::SetActionsCosts() {
     const UnitsReference* unit = selection();
-    const MarathonCosts costs = run_.costs(unit);
+    const MarathonCosts _costs = run_.costs(unit);
     for (const Slot slot : MarathonCosts::codes()) {
-        _text_Costs[slot]->setText(std::to_string(costs[slot]));
-        _button_actions[slot]->interactable = costs[slot] <= run_.points();
+        _text_Costs[slot]->setText(std::to_string(_costs[slot]));
+        _button_actions[slot]->interactable = _costs[slot] <= run_.points();
     }
 
     const Army& army = run_.army();
