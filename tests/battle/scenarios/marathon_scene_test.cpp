@@ -163,11 +163,11 @@ TEST_P(BossScriptSlow, TheIberiansComeInTwoWavesAndThenAllRun) {
 TEST_P(BossScriptSlow, TheMassaliansKeepToTheirWalls) {
     meet(14);
     EXPECT_EQ(timeScale(), 1);
+    // Whoever has no post on the walls waits behind them.
+    EXPECT_TRUE(all(army, [](auto& unit) { return unit.isSiegeDefender || unit.isReserve; }));
     game.wait(30);
     EXPECT_EQ(registry.enemySoldierBB, 27000);
-    // Whoever has no post on the walls waits behind them.
     EXPECT_TRUE(any(army, &UnitMovement::isSiegeDefender));
-    EXPECT_TRUE(all(army, [](auto& unit) { return unit.isSiegeDefender || unit.isReserve; }));
     EXPECT_TRUE(all(army, [](auto& unit) { return unit.position().y > 0; }));
 }
 
