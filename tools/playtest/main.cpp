@@ -2,20 +2,38 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "app/scenes.h"
 #include "driver/driver.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "playtest/script.h"
+#include "shell/saves/file_handlers.h"
 
 namespace velmora {
 namespace {
 
+/// In the order of Language.
+constexpr std::array<std::string_view, 5> kLanguageCodes{"en", "es", "fr", "pt", "it"};
+
 int usage() {
-    fmt::print(stderr, "usage: playtest [--screen 1080x1920] [--data DIR] [--seed N] [SCRIPT]\n");
+    fmt::print(stderr, "usage: playtest [--screen 1080x1920] [--data DIR] [--seed N] [--language en] [SCRIPT]\n");
     return 2;
+}
+
+/// Stores the language in the settings and starts again, as if the player had chosen it in an earlier run.
+bool startInLanguage(Driver& game, std::ptrdiff_t language) {
+    const std::string path = persistentDataPath() + "/" + kSettingsFileName;
+    Json settings = Json::parse(readTextFile(path).value_or(""), nullptr, false);
+    if (!settings.is_object()) settings = Json::object();
+    settings["choosenLanguage"] = language;
+    if (writeTextFile(path, settings.dump())) return false;
+    game.restart();
+    return true;
 }
 
 int play(Driver& game, std::istream& script) {
@@ -40,6 +58,7 @@ int play(Driver& game, std::istream& script) {
 int run(const std::vector<std::string>& arguments) {
     Application::Options options{.buildScene = buildScene};
     std::ifstream file;
+    auto language = kLanguageCodes.end();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const bool hasValue = i + 1 < arguments.size();
         if (arguments[i] == "--screen" && hasValue) {
@@ -53,6 +72,9 @@ int run(const std::vector<std::string>& arguments) {
             char* end = nullptr;
             options.seed = std::strtoull(arguments[++i].c_str(), &end, 10);
             if (arguments[i].empty() || *end != '\0') return usage();
+        } else if (arguments[i] == "--language" && hasValue) {
+            language = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), arguments[++i]);
+            if (language == kLanguageCodes.end()) return usage();
         } else if (arguments[i].starts_with("--") || file.is_open()) {
             return usage();
         } else if (file.open(arguments[i]); !file) {
@@ -61,6 +83,10 @@ int run(const std::vector<std::string>& arguments) {
         }
     }
     Driver game(options);
+    if (language != kLanguageCodes.end() && !startInLanguage(game, language - kLanguageCodes.begin())) {
+        fmt::print(stderr, "cannot write the settings\n");
+        return 2;
+    }
     return play(game, file.is_open() ? file : std::cin);
 }
 

@@ -30,6 +30,22 @@ TEST_F(BattleFlow, AWonCampaignBattleHandsBackArmyAndLoot) {
     EXPECT_TRUE(save.LCS_list_EnemyArmy.empty());
 }
 
+TEST_F(BattleFlow, DeployedLinesStandStillUntilTheyAreToldToMove) {
+    std::vector<Type> army{Type::HQ, Type::EL};
+    for (Type type : {Type::LI, Type::HI, Type::LC, Type::HC, Type::S}) army.insert(army.end(), 5, type);
+    openCustomBattle(army, army);
+    std::vector<std::pair<Ref<UnitMovement>, Vec2>> places;
+    for (UnitMovement* unit : registry.playerUnitsList) places.emplace_back(unit, unit->position());
+    game.wait(3);
+    game.tap("ClickOn_SelectAll");
+    game.tap("ClickOn_MM:0");
+    game.tap("ClickOn_SelectMM:2");
+    game.tap("ClickOn_Deselect");
+    game.tap("ClickOn_StartBattle");
+    game.wait(8);
+    for (const auto& [unit, place] : places) EXPECT_LT(distance(unit->position(), place), 0.02f);
+}
+
 TEST_F(BattleFlow, TakingRomeEndsTheCampaign) {
     openCampaignBattle({Type::HQ, Type::LI}, 55, 8);
     game.tap("ClickOn_StartBattle");

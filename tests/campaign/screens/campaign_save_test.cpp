@@ -133,7 +133,7 @@ TEST_F(CampaignSaveTest, MarchingAutosavesEvenWhenTheArmyIsTooLargeToMove) {
     game.tap("ClickOn_NextSettlementShowMenu");
     game.wait(1);
     game.tap("ClickOn_NextSettlementMove");
-    audit();
+    auditEveryLanguage();
     game.tap("ClickOn_ExitOverCapacityMessage");
     EXPECT_EQ(savedIn(kAutosaveProfile).S_PlayerArmy, 10);
     EXPECT_EQ(savedIn(kManualSaveProfile).S_PlayerArmy, 2);

@@ -35,11 +35,11 @@ TEST_F(NotificationsTest, ABadMonthEndPostsConvoysDesertionAndUnrestOnceEach) {
     EXPECT_EQ(game.textOf("text_RegionsIssues"), TextManager::text_WS_RegionsIssues_compliance.str() + "Iberia, Gaul." +
                                                      TextManager::text_WS_RegionsIssues_complCons +
                                                      TextManager::text_WS_RegionsIssues_solution);
-    audit();
+    auditEveryLanguage();
     game.tap("ClickOn_ExitRegionsWS");
     open(NotificationKind::Desertion);
     EXPECT_NE(game.textOf("text_Desertion_Message").find("2002 soldiers"), std::string::npos);
-    audit();
+    auditEveryLanguage();
     game.tap("ClickOn_ExitDesertion");
 
     EXPECT_EQ(buttons().size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(NotificationsTest, ConvoyDetailsTellEachFate) {
     EXPECT_EQ(game.textOf("banditsText"), "It encountered bandits in Gaul and Italy and lost some goods:");
     EXPECT_EQ(game.textOf("convoyTribute:0"), "31");
     EXPECT_EQ(game.textOf("convoyLostTribute:0"), "6");
-    audit();
+    auditEveryLanguage();
 
     game.tap("ClickOn_Convoy:0");
     EXPECT_NE(game.textOf("destroyedText").find("in Iberia, Gaul, Italy."), std::string::npos);

@@ -6,18 +6,20 @@
 #include "shell/state/assign_scene_to_load.h"
 #include "shell/state/campaign_statistics.h"
 #include "support/campaign_fixture.h"
+#include "widgets/localized.h"
 
 namespace velmora {
 namespace {
 
-/// The whole game from its first frame, played by taps in French. Only the battles' outcomes are fixed, so that no
-/// change of balance can break it.
-class RoadToRomeSlowTest : public GameTest {
+/// The whole game from its first frame, played by taps in each language. Only the battles' outcomes are fixed, so
+/// that no change of balance can break it.
+class RoadToRomeSlowTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         passFirstStart(game);
-        tapThrough(game, {"ClickOn_Settings", "ClickOn_NextLanguage", "ClickOn_NextLanguage", "ClickOn_SettingsAccept",
-                          "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:1"});
+        game.tap("ClickOn_Settings");
+        for (int language = 0; language < GetParam(); ++language) game.tap("ClickOn_NextLanguage");
+        tapThrough(game, {"ClickOn_SettingsAccept", "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:1"});
         game.until("ClickOn_Options");
     }
 
@@ -78,10 +80,11 @@ protected:
             120))
             << "battle " << settlement();
         game.wait(2);
+        auditAtEverySize();
     }
 };
 
-TEST_F(RoadToRomeSlowTest, TwentyVictoriesLeadToTheStatisticsAndTheCredits) {
+TEST_P(RoadToRomeSlowTest, TwentyVictoriesLeadToTheStatisticsAndTheCredits) {
     int battles = 0;
     while (!record<AssignSceneToLoad>().isEndGame) {
         ASSERT_NO_FATAL_FAILURE(advanceToBattle());
@@ -99,15 +102,19 @@ TEST_F(RoadToRomeSlowTest, TwentyVictoriesLeadToTheStatisticsAndTheCredits) {
     game.until("text_Credits");
 }
 
-TEST_F(RoadToRomeSlowTest, ADefeatLeadsToTheMenuAndTheAutosaveStillLoads) {
+TEST_P(RoadToRomeSlowTest, ADefeatLeadsToTheMenuAndTheAutosaveStillLoads) {
     ASSERT_NO_FATAL_FAILURE(advanceToBattle());
     ASSERT_NO_FATAL_FAILURE(destroy(&UnitsListBattle::playerUnitsList));
+    game.tap("ClickOn_ShowCampaignStats");
+    auditAtEverySize();
     game.tap("ClickOn_O_MainMenu");
     tapThrough(game, {"ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:1"});
     game.until("ClickOn_NextSettlementShowMenu");
     EXPECT_EQ(settlement(), 1);
     EXPECT_EQ(findFirst<ArmyResources>()->playerArmy.size(), 8u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoadToRomeSlowTest, testing::Range(0, kLanguageCount));
 
 }  // namespace
 }  // namespace velmora

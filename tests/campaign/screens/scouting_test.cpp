@@ -100,6 +100,7 @@ TEST_F(ScoutingTest, FiveRidersAtMostFlankFromAnOpenSide) {
 
     for (int card : {1, 2, 3, 4, 5, 6, 2, 6}) game.tap(fmt::format("ClickOnUnitUI_Camp:6#{}", card));
     EXPECT_EQ(game.textOf("text_FlankNumber"), "Flanking Troops: 5");
+    auditEveryLanguage();
     game.tap("ClickOn_AcceptFlanking");
     game.tap("ClickOn_ReturnFromRegion");
     march();
