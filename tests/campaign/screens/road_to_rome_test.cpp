@@ -19,7 +19,8 @@ protected:
         passFirstStart(game);
         game.tap("ClickOn_Settings");
         for (int language = 0; language < GetParam(); ++language) game.tap("ClickOn_NextLanguage");
-        tapThrough(game, {"ClickOn_SettingsAccept", "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty", "ClickOn_Difficulty:1"});
+        tapThrough(game, {"ClickOn_SettingsAccept", "ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
+                          "ClickOn_Difficulty:1"});
         game.until("ClickOn_Options");
     }
 
