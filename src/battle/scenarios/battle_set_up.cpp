@@ -77,6 +77,12 @@ std::vector<Vec2> roadOfColumn(BattleType battleType) {
     return {path.begin(), path.end()};
 }
 
+/// Decided, or already left: the rest of a column then stays off the field.
+bool isBattleOver() {
+    const auto& battle = record<UnitsListBattle>();
+    return battle.isBattleFinished || !battle.battleScript;
+}
+
 }  // namespace
 
 void Campaign_BattleManager::onStart() {
@@ -216,6 +222,7 @@ Routine Campaign_BattleManager::PlayerInstatiateTroopsWhenAmbushed() {
     save.OrderPlayerUnits();
     const Army column = save.LCS_list_PlayerArmy;
     for (const UnitPtr& unit : column) {
+        if (isBattleOver()) co_return;
         musterUnit(unit, road.front(), 0).StartMovingWhenAmbush(road);
         co_await seconds(kPlayerColumnGap);
     }
@@ -227,6 +234,7 @@ Routine Campaign_BattleManager::EnemyInstatiateTroopsWhenAmbushed(std::vector<En
     const std::vector<Vec2> road = roadOfColumn(BattleType::PlayerAmbushes);
     if (road.empty()) co_return;
     for (const EnemyRow& row : enemyTroops) {
+        if (isBattleOver()) co_return;
         musterRow(row, road.front()).StartMovingWhenAmbush(road);
         co_await seconds(kEnemyColumnGap);
     }
