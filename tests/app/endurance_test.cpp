@@ -59,6 +59,10 @@ struct Mode {
     Taps entrance;
 };
 
+void PrintTo(const Mode& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
 class SlowEnduranceMonkey : public testing::TestWithParam<Mode> {};
 
 TEST_P(SlowEnduranceMonkey, FindsNoCrashAndNoDeadEnd) {
