@@ -23,17 +23,20 @@ struct Setting {
     int map;
     BattleType type;
     bool isEnemyAttacking;
-    /// An army that a player is likely to bring.
+    /// About what the capable player brings there on Normal, without its skills and officers.
     HistoricalTroops troops;
 };
 
 /// Their gear and experience are those of a new campaign.
 constexpr HistoricalTroops kSettingOut{{2, 0, 1, 1, 2, 1, 1}};
-constexpr HistoricalTroops kInIberia{{7, 1, 2, 1, 2, 1, 1}, 1300};
-constexpr HistoricalTroops kAtThePyrenees{{9, 2, 1, 1, 2, 1, 1}, 6000};
-constexpr HistoricalTroops kInGaul{{13, 5, 1, 1, 2, 1, 0}, 12000};
-constexpr HistoricalTroops kOverTheAlps{{15, 6, 1, 3, 2, 1, 0}, 18000};
-constexpr HistoricalTroops kInItaly{{14, 8, 1, 4, 2, 1, 0}, 28000};
+constexpr HistoricalTroops kAfterLeukanto{{6, 1, 2, 1, 2, 1, 1}, 1500};
+constexpr HistoricalTroops kInIberia{{7, 1, 2, 1, 2, 1, 1}, 3600};
+constexpr HistoricalTroops kAtThePyrenees{{9, 1, 2, 1, 2, 1, 0}, 6500};
+constexpr HistoricalTroops kInGaul{{11, 2, 2, 1, 2, 1, 0}, 13000};
+constexpr HistoricalTroops kInTheAlps{{13, 3, 2, 1, 2, 1, 0}, 18000};
+constexpr HistoricalTroops kOverTheAlps{{14, 4, 2, 2, 2, 1, 0}, 19300};
+constexpr HistoricalTroops kInEtruria{{16, 7, 1, 3, 2, 1, 0}, 22000};
+constexpr HistoricalTroops kInItaly{{15, 8, 0, 4, 2, 1, 0}, 29000};
 constexpr HistoricalTroops kAllArms{{4, 5, 2, 2, 3, 1, 1}};
 constexpr HistoricalTroops kRecruits{{15, 6, 4, 0, 0, 1, 4}, 100};
 
@@ -42,14 +45,14 @@ constexpr BattleType kAmbushed = BattleType::PlayerAmbushed;
 constexpr BattleType kAmbushing = BattleType::PlayerAmbushes;
 
 constexpr Setting kSettings[]{
-    {2, 11, kOpen, true, kSettingOut},        {5, 6, kOpen, false, kInIberia},
-    {7, 9, kOpen, true, kInIberia},           {8, 19, kOpen, false, kInIberia},
+    {2, 11, kOpen, true, kSettingOut},        {5, 6, kOpen, false, kAfterLeukanto},
+    {7, 9, kOpen, true, kInIberia},           {8, 19, kOpen, false, kAtThePyrenees},
     {10, 7, kAmbushed, true, kAtThePyrenees}, {11, 10, kOpen, false, kAtThePyrenees},
-    {14, 5, kOpen, false, kAtThePyrenees},    {16, 12, kOpen, false, kInGaul},
-    {19, 4, kOpen, false, kInGaul},           {22, 13, kAmbushed, true, kInGaul},
-    {24, 14, kAmbushed, true, kInGaul},       {30, 2, kOpen, true, kOverTheAlps},
-    {31, 3, kOpen, true, kOverTheAlps},       {35, 18, kOpen, false, kOverTheAlps},
-    {37, 15, kAmbushing, false, kInItaly},    {41, 17, kOpen, false, kInItaly},
+    {14, 5, kOpen, false, kInGaul},    {16, 12, kOpen, false, kInGaul},
+    {19, 4, kOpen, false, kInGaul},           {22, 13, kAmbushed, true, kInTheAlps},
+    {24, 14, kAmbushed, true, kInTheAlps},       {30, 2, kOpen, true, kOverTheAlps},
+    {31, 3, kOpen, true, kOverTheAlps},       {35, 18, kOpen, false, kInEtruria},
+    {37, 15, kAmbushing, false, kInEtruria},    {41, 17, kOpen, false, kInItaly},
     {44, 20, kAmbushing, false, kInItaly},    {47, 1, kOpen, true, kInItaly},
     {51, 16, kOpen, false, kInItaly},         {55, 8, kOpen, false, kInItaly},
     {102, 21, kOpen, true, kRecruits},

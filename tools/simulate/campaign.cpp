@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "campaign/world/army_resources.h"
 #include "campaign/world/campaign_icons_interactions.h"
@@ -30,16 +32,50 @@ constexpr const char* kAnswers[]{
     "ClickOn_LeftScreenButton:3",
 };
 
-/// The units of each type, from LI to EL, and their mean experience.
+/// The units of each type, from LI to EL, their mean experience and their soldiers.
 std::string describe(const Army& army) {
     EnumArray<UnitType, int> counts{};
     int experience = 0;
+    float soldiers = 0;
     for (const UnitPtr& unit : army) {
         ++counts[unit->unitType];
         experience += unit->exp;
+        soldiers += unit->soldiers;
     }
-    return fmt::format("types {}, exp {}", fmt::join(counts, " "), experience / int(army.size()));
+    return fmt::format("types {}, exp {}, soldiers {:.0f}", fmt::join(counts, " "), experience / int(army.size()), soldiers);
 }
+
+/// Lets a copy of the process play the open battle, which stays as it is in this one.
+BattleRecord rehearse(Driver& game, PlayerKind player) {
+    int ends[2];
+    if (pipe(ends) != 0) throw StepFailed("no pipe for the rehearsal");
+    BattleRecord battle;
+    const pid_t copy = fork();
+    if (copy == 0) {
+        try {
+            battle = playBattle(game, player);
+        } catch (const StepFailed&) {
+            _exit(1);
+        }
+        _exit(write(ends[1], &battle, sizeof battle) < 0);
+    }
+    close(ends[1]);
+    const bool isPlayed = read(ends[0], &battle, sizeof battle) == sizeof battle;
+    close(ends[0]);
+    if (!isPlayed) throw StepFailed("the rehearsal failed");
+    waitpid(copy, nullptr, 0);
+    return battle;
+}
+
+/// One player's results over the first attempts at each battle.
+struct Score {
+    int wins = 0, dead = 0;
+
+    void add(const BattleRecord& battle) {
+        wins += battle.outcome == BattleOutcome::Victory;
+        dead += battle.playerDead;
+    }
+};
 
 /// Plays a campaign from the menu to the credits, loading the autosave after each defeat.
 class CampaignPlayer {
@@ -49,6 +85,7 @@ public:
           kind_(arguments.player()),
           difficulty_(arguments.difficulty()),
           isTraced_(arguments.option("trace", 0, 0, 1)),
+          isCompared_(arguments.option("compare", 0, 0, 1)),
           quartermaster_(game_, kind_ == PlayerKind::Capable && arguments.option("provident", 1, 0, 1)) {}
 
     Report play();
@@ -64,11 +101,13 @@ private:
     Driver game_;
     PlayerKind kind_;
     Difficulty difficulty_;
-    bool isTraced_;
+    bool isTraced_, isCompared_;
     Quartermaster quartermaster_;
     const LocalCampaignSave& campaign_ = record<LocalCampaignSave>();
 
     const char* result_ = nullptr;
+    Score own_, idle_;
+    int lastField_ = 0;
     int battles_ = 0, reloads_ = 0, stalls_ = 0, raids_ = 0;
     int months_ = 0, deserted_ = 0, playerDead_ = 0;
     int lowestGold_ = GameData().gold, lowestSupplies_ = GameData().supplies;
@@ -86,7 +125,7 @@ Report CampaignPlayer::play() {
         if (scene == SceneIndex::Battle) fight();
         if (scene == SceneIndex::Battle || (scene == SceneIndex::Campaign && actOnMap())) idleLooks = 0;
     }
-    return {{"result", result_},
+    Report report{{"result", result_},
             {"settlement", campaign_.playerIconPosition},
             {"battles", battles_},
             {"reloads", reloads_},
@@ -97,6 +136,9 @@ Report CampaignPlayer::play() {
             {"deserted", deserted_},
             {"playerDead", playerDead_},
             {"stalledBattles", stalls_}};
+    if (isCompared_)
+        report["firstAttempts"] = {{"wins", own_.wins}, {"dead", own_.dead}, {"idleWins", idle_.wins}, {"idleDead", idle_.dead}};
+    return report;
 }
 
 bool CampaignPlayer::actOnMap() {
@@ -133,7 +175,10 @@ void CampaignPlayer::scoutAhead() {
 void CampaignPlayer::fight() {
     awaitBattle(game_);
     const std::string army = describe(campaign_.LCS_list_PlayerArmy);
+    const bool isFirstAttempt = std::exchange(lastField_, campaign_.playerIconPosition) != campaign_.playerIconPosition;
+    if (isCompared_ && isFirstAttempt) idle_.add(rehearse(game_, PlayerKind::Idle));
     const BattleRecord battle = playBattle(game_, kind_);
+    if (isFirstAttempt) own_.add(battle);
     ++battles_;
     playerDead_ += battle.playerDead;
     quartermaster_.isDesperate = battle.outcome != BattleOutcome::Victory;

@@ -18,7 +18,7 @@ constexpr Command kCommands[]{
     {"battle", "NUMBER --difficulty 0-3 [--type 0-2]", simulateBattle},
     {"custom", "MAP", simulateCustomBattle},
     {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
-    {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1]", simulateCampaign},
+    {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]", simulateCampaign},
     {"marathon", "--faction 0-4 [--from LEVEL] [--to LEVEL]", simulateMarathon},
     {"bench", "", bench},
 };
