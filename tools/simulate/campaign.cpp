@@ -42,7 +42,8 @@ std::string describe(const Army& army) {
         experience += unit->exp;
         soldiers += unit->soldiers;
     }
-    return fmt::format("types {}, exp {}, soldiers {:.0f}", fmt::join(counts, " "), experience / int(army.size()), soldiers);
+    return fmt::format("types {}, exp {}, soldiers {:.0f}", fmt::join(counts, " "), experience / int(army.size()),
+                       soldiers);
 }
 
 /// Lets a copy of the process play the open battle, which stays as it is in this one.
@@ -126,18 +127,19 @@ Report CampaignPlayer::play() {
         if (scene == SceneIndex::Battle || (scene == SceneIndex::Campaign && actOnMap())) idleLooks = 0;
     }
     Report report{{"result", result_},
-            {"settlement", campaign_.playerIconPosition},
-            {"battles", battles_},
-            {"reloads", reloads_},
-            {"months", months_},
-            {"lowestGold", lowestGold_},
-            {"lowestSupplies", lowestSupplies_},
-            {"raids", raids_},
-            {"deserted", deserted_},
-            {"playerDead", playerDead_},
-            {"stalledBattles", stalls_}};
+                  {"settlement", campaign_.playerIconPosition},
+                  {"battles", battles_},
+                  {"reloads", reloads_},
+                  {"months", months_},
+                  {"lowestGold", lowestGold_},
+                  {"lowestSupplies", lowestSupplies_},
+                  {"raids", raids_},
+                  {"deserted", deserted_},
+                  {"playerDead", playerDead_},
+                  {"stalledBattles", stalls_}};
     if (isCompared_)
-        report["firstAttempts"] = {{"wins", own_.wins}, {"dead", own_.dead}, {"idleWins", idle_.wins}, {"idleDead", idle_.dead}};
+        report["firstAttempts"] = {
+            {"wins", own_.wins}, {"dead", own_.dead}, {"idleWins", idle_.wins}, {"idleDead", idle_.dead}};
     return report;
 }
 
