@@ -1,16 +1,11 @@
 #include "widgets/settings_panel.h"
 
 #include "platform/audio.h"
+#include "widgets/settings_texts.h"
 
 namespace velmora {
 namespace {
 
-constexpr Localized text_Sett_Title{"Settings", "Ajustes", "Paramètres", "Configurações", "Impostazioni"};
-constexpr Localized text_Sett_Audio{"Audio", "Audio", "Audio", "Áudio", "Audio"};
-constexpr Localized text_Sett_MainVolume{"Main", "General", "Général", "Geral", "Generale"};
-constexpr Localized text_Sett_MusicVolume{"Music", "Música", "Musique", "Música", "Musica"};
-constexpr Localized text_Sett_SoundsVolume{"Sounds", "Sonidos", "Sons", "Sons", "Suoni"};
-constexpr Localized text_Sett_Language{"Languages", "Idiomas", "Langues", "Idiomas", "Lingue"};
 constexpr Localized kAccept{"Accept", "Aceptar", "Accepter", "Aceitar", "Accetta"};
 constexpr Localized kLanguageName{"English", "Español", "Français", "Português", "Italiano"};
 
@@ -25,18 +20,19 @@ Label& section(const Localized& name) {
 }  // namespace
 
 SettingsPanel::SettingsPanel(Node& canvas, Hooks hooks, Node* extra) : hooks_(std::move(hooks)) {
-    Box& volumes = well(section(text_Sett_Audio),
-                        volumeRow("icons/speaker", text_Sett_MainVolume,
+    Box& volumes = well(section(SettingsTexts::text_Sett_Audio),
+                        volumeRow("icons/speaker", SettingsTexts::text_Sett_MainVolume,
                                   BIND(slider_MainVolume, slider([this](float v) { Settings_MainVolume(v); }))),
-                        volumeRow("icons/lyre", text_Sett_MusicVolume,
+                        volumeRow("icons/lyre", SettingsTexts::text_Sett_MusicVolume,
                                   BIND(slider_MusicVolume, slider([this](float v) { Settings_MusicVolume(v); }))),
-                        volumeRow("icons/hunting-horn", text_Sett_SoundsVolume,
+                        volumeRow("icons/hunting-horn", SettingsTexts::text_Sett_SoundsVolume,
                                   BIND(slider_SoundVolume, slider([this](float v) { Settings_SoundsVolume(v); }))));
-    Box& languages = well(section(text_Sett_Language),
+    Box& languages = well(section(SettingsTexts::text_Sett_Language),
                           row(button(Icon::Back, ON(ClickOn_PreviousLanguage)),
                               BIND(ChooseLanguage, label().fontSize(theme::kHeadingSize).centered().grow()),
                               button(Icon::Forward, ON(ClickOn_NextLanguage))));
-    Box& content = panel(header(heading(text_Sett_Title), ON(ClickOn_SettingsReject)), volumes, languages);
+    Box& content =
+        panel(header(heading(SettingsTexts::text_Sett_Title), ON(ClickOn_SettingsReject)), volumes, languages);
     if (extra) content.append(*extra);
     content.append(primaryButton(Icon::Check, kAccept, ON(ClickOn_SettingsAccept)));
     canvas.append(BIND(UI_Settings, modal(content).hidden()));

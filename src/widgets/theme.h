@@ -5,7 +5,6 @@
 /// The game's colours and measures: bronze and leather round a painted map.
 namespace velmora::theme {
 
-inline constexpr Color kPanel = Color::hex(0x2a2019);
 inline constexpr Color kWell = Color::hex(0x1a1410);
 inline constexpr Color kBronze = Color::hex(0x9a7440);
 inline constexpr Color kGold = Color::hex(0xe0b85c);

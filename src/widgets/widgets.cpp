@@ -178,8 +178,8 @@ Box& detail::safeAreaFrame() {
     return stack().maxWidth(theme::kColumnWidth).padding(16, theme::kNotch, 16, 16);
 }
 
-Scroll& detail::scrollFrame(Flow direction) {
-    Scroll& made = makeNode<Scroll>(direction);
+Scroll& detail::scrollFrame() {
+    Scroll& made = makeNode<Scroll>(Flow::Column);
     made.barColor = theme::kBronze;
     return made;
 }

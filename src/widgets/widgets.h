@@ -97,7 +97,7 @@ Box& panelFrame();
 Box& wellFrame();
 Box& parchmentFrame();
 Box& safeAreaFrame();
-Scroll& scrollFrame(Flow direction);
+Scroll& scrollFrame();
 }  // namespace detail
 
 /// A padded column on leather, in a bronze border.
@@ -117,11 +117,7 @@ Box& parchment(Nodes&... children) {
 }
 template <class... Nodes>
 Scroll& scroll(Nodes&... children) {
-    return detail::scrollFrame(Flow::Column).with(children...);
-}
-template <class... Nodes>
-Scroll& scrollRow(Nodes&... children) {
-    return detail::scrollFrame(Flow::Row).with(children...);
+    return detail::scrollFrame().with(children...);
 }
 /// A stack for all that can be touched: the centred column of the screen, below the notch, with a small margin.
 template <class... Nodes>

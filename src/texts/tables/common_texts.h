@@ -2,12 +2,12 @@
 
 #include "platform/enum_array.h"
 #include "shell/units/unit_names.h"
-#include "widgets/localized.h"
+#include "widgets/settings_texts.h"
 
 namespace velmora {
 
 /// What the menu, the campaign and the battle all show: the difficulties and the settings panel.
-struct CommonTexts {
+struct CommonTexts : SettingsTexts {
     /// Switches every text to `language` (0 to 4). Any other number changes nothing.
     static void SetLanguage(int language);
 
@@ -17,13 +17,6 @@ struct CommonTexts {
         {"Hard", "Difícil", "Difficile", "Difícil", "Difficile"},
         {"Legendary", "Legendario", "Légendaire", "Lendário", "Leggendario"},
     }};
-
-    static constexpr Localized text_Sett_Title{"Settings", "Ajustes", "Paramètres", "Configurações", "Impostazioni"};
-    static constexpr Localized text_Sett_Audio{"Audio", "Audio", "Audio", "Áudio", "Audio"};
-    static constexpr Localized text_Sett_MainVolume{"Main", "General", "Général", "Geral", "Generale"};
-    static constexpr Localized text_Sett_MusicVolume{"Music", "Música", "Musique", "Música", "Musica"};
-    static constexpr Localized text_Sett_SoundsVolume{"Sounds", "Sonidos", "Sons", "Sons", "Suoni"};
-    static constexpr Localized text_Sett_Language{"Languages", "Idiomas", "Langues", "Idiomas", "Lingue"};
 };
 
 /// The words that the campaign and the battle share: unit types, figures, peoples and the options menu.
