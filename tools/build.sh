@@ -25,7 +25,7 @@ fetch_npm_package() {
     command -v npm >/dev/null || install_packages npm
     say "Fetching $1"
     mkdir -p "$2"
-    (cd "$2" && tar xzf "$(npm pack --silent "$1")")
+    (cd "$2" && archive=$(npm pack --loglevel=error "$1") && tar xzf "$archive")
 }
 
 install_dependencies() {

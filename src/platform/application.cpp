@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kLongestFrame = 0.1f;
+constexpr float kLongestFrame = 0.2f;
 constexpr float kReferenceShortSide = 1080;
 
 Runtime* current = nullptr;

@@ -68,6 +68,13 @@ std::shared_ptr<ClipData> AssetStore::clip(const std::string& address) {
     return clip;
 }
 
+std::vector<std::shared_ptr<SpriteData>> AssetStore::picturesInUse() const {
+    std::vector<std::shared_ptr<SpriteData>> inUse;
+    for (const auto& entry : pictures_)
+        if (auto picture = entry.second.lock()) inUse.push_back(std::move(picture));
+    return inUse;
+}
+
 Fonts& AssetStore::fonts() {
     if (!fonts_) fonts_ = std::make_unique<Fonts>();
     return *fonts_;

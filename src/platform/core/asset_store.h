@@ -23,6 +23,8 @@ public:
     std::shared_ptr<SpriteData> sprite(const std::string& address);
     std::shared_ptr<ClipData> clip(const std::string& address);
     Fonts& fonts();
+    /// The pictures in use that are files of their own.
+    std::vector<std::shared_ptr<SpriteData>> picturesInUse() const;
 
     /// Logs an address once.
     void reportMissing(const std::string& address);

@@ -33,6 +33,7 @@ void Scene::close() {
 void Scene::beginFrame() {
     screenRects.clear();
     if (const auto next = std::exchange(requestedIndex, std::nullopt)) {
+        formerPictures_ = runtime().assets.picturesInUse();
         close();
         open(*next);
     }
@@ -49,6 +50,7 @@ void Scene::endFrame() {
         return true;
     });
     destroyDoomed();
+    formerPictures_.clear();
 }
 
 Object& Scene::add(std::unique_ptr<Object> object) {

@@ -9,6 +9,7 @@ namespace velmora {
 class Camera;
 class Canvas;
 class ParticleSystem;
+struct SpriteData;
 
 /// Owns the objects of the running scene, and destroys them when their time has come.
 class Scene {
@@ -41,6 +42,8 @@ private:
     int lastId_ = 0;
     std::vector<Ref<Object>> doomed_;
     std::vector<std::pair<Ref<Object>, double>> timedDestructions_;
+    /// Held through a new scene's first frame, so that a picture which both scenes show is not read again.
+    std::vector<std::shared_ptr<SpriteData>> formerPictures_;
 };
 
 }  // namespace velmora
