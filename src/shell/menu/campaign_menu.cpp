@@ -61,7 +61,7 @@ void CampaignMenu::start(SceneIndex scene, bool isNewGame) {
     auto& request = record<AssignSceneToLoad>();
     request.isNewGame = isNewGame;
     request.isReturnFromBattle = false;
-    stage_.setOut(scene, record<MManimationPosition>().MManimationPositionInt);
+    stage_.setOutOnCampaign(scene, record<MManimationPosition>().MManimationPositionInt);
 }
 
 }  // namespace velmora

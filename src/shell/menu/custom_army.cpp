@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "shell/menu/counter_view.h"
+#include "shell/menu/custom_battle_screen.h"
 #include "shell/units/unit_pictures.h"
 #include "texts/tables/text_manager_main_menu.h"
 
@@ -12,16 +13,41 @@ namespace {
 constexpr UnitType kOnOffer[]{UnitType::LI, UnitType::HI, UnitType::LC, UnitType::HC, UnitType::S, UnitType::EL};
 constexpr Localized kLevel{"Level", "Nivel", "Niveau", "Nível", "Livello"};
 constexpr float kEntrySize = 98;
+constexpr int kColumns = 4;
 
 }  // namespace
 
-Box& CustomArmy::build(const Localized& name, const char* countName, Controls controls) {
-    removed_ = std::move(controls.removed);
-    Button& faction = card(std::move(controls.changeFaction))
-                          .with(BIND(banner_, image().height(130)),
-                                BIND(factionName_, note().tint(theme::kText).centered().singleLine()));
+UnitCB::UnitCB(CustomBattleScreen& screen, UnitType type, bool player)
+    : Button(Action{"ClickOn_RemoveMe", [this] { ClickOn_RemoveMe(); }}),
+      unitType(type),
+      isPlayer(player),
+      mainScript(screen) {
+    with(BIND(counter_, CounterView::make(type, kEntrySize)));
+}
+
+void UnitCB::ClickOn_RemoveMe() {
+    if (isPlayer)
+        mainScript.ClickOn_RemoveYourUnit(unitType);
+    else
+        mainScript.ClickOn_RemoveEnemyUnit(unitType);
+    setActive(false);
+    destroy();
+}
+
+Box& CustomArmy::makeList() {
+    return grid(kColumns).gap(6);
+}
+
+Box& CustomArmy::build(const Localized& name, Controls controls, Parts parts) {
+    banner_ = parts.banner;
+    insignia_ = parts.experience;
+    grid_ = parts.list;
+    grid_->append(*counters_.emplace_back(CounterView::make(UnitType::HQ, kEntrySize)));
+    Button& faction =
+        card(std::move(controls.changeFaction))
+            .with(parts.banner.height(130), BIND(factionName_, note().tint(theme::kText).centered().singleLine()));
     Button& experience = card(std::move(controls.changeExperience))
-                             .with(BIND(insignia_, image().size(72).margin(0, 29).at(anchor::kCenter)),
+                             .with(parts.experience.size(72).margin(0, 29).at(anchor::kCenter),
                                    BIND(level_, note().tint(theme::kText).centered().singleLine()));
 
     Box& offers = grid(3).gap(10);
@@ -31,9 +57,8 @@ Box& CustomArmy::build(const Localized& name, const char* countName, Controls co
         offers.append(button(controls.add(type)).padding(12).with(stack(counter, plus).grow()));
     }
 
-    BIND(grid_, grid(4, *counters_.emplace_back(CounterView::make(UnitType::HQ, kEntrySize))).gap(6));
-    Box& vacancies = grid(4).gap(6).opacity(0.3f);
-    for (int i = 0; i < kMaxUnits; ++i)
+    Box& vacancies = grid(kColumns).gap(6).opacity(0.3f);
+    for (int i = 0; i < CustomBattleScreen::kMaxUnits; ++i)
         vacancies.append(stack(image(basePicture(UnitType::LI))
                                    .tint(theme::kBronze.withAlpha(0.4f))
                                    .size(kEntrySize * 0.7f)
@@ -41,8 +66,8 @@ Box& CustomArmy::build(const Localized& name, const char* countName, Controls co
                              .height(kEntrySize));
     return column(label(name).bold().tint(theme::kGold).centered().singleLine(),
                   row(faction.grow(), experience.width(160)).gap(10), offers,
-                  well(stat(Icon::Soldiers, BIND(count_, label().named(countName))).at(anchor::kCenter),
-                       BIND(list_, scroll(stack(vacancies, *grid_))))
+                  well(stat(Icon::Soldiers, parts.count).at(anchor::kCenter),
+                       BIND(scroll_, scroll(stack(vacancies, parts.list))))
                       .padding(14)
                       .gap(8)
                       .grow())
@@ -55,41 +80,13 @@ void CustomArmy::clear() {
         entry->setActive(false);
         entry->destroy();
     }
-    units_.clear();
-    showCount();
 }
 
-void CustomArmy::add(UnitType type) {
-    if (std::ssize(units_) + 1 >= kMaxUnits) return;
-    units_.push_back(type);
-    CounterView& counter = *counters_.emplace_back(CounterView::make(type, kEntrySize));
-    counter.show(color_);
-    Button& entry = makeNode<Button>(Action{"ClickOn_RemoveMe"}).with(counter);
-    entry.onClick = [this, &entry, type] { ClickOn_RemoveMe(entry, type); };
+void CustomArmy::append(UnitCB& entry) {
+    entry.counter().show(color_);
+    counters_.emplace_back(entry.counter());
     grid_->append(entry);
-    list_->reveal(entry);
-    showCount();
-}
-
-void CustomArmy::ClickOn_RemoveMe(Node& entry, UnitType type) {
-    entry.setActive(false);
-    entry.destroy();
-    removed_(type);
-}
-
-void CustomArmy::remove(UnitType type) {
-    if (const auto found = std::find(units_.begin(), units_.end(), type); found != units_.end()) units_.erase(found);
-    showCount();
-}
-
-std::vector<UnitType> CustomArmy::unitsWithGeneral() const {
-    std::vector<UnitType> units = units_;
-    units.push_back(UnitType::HQ);
-    return units;
-}
-
-void CustomArmy::showCount() {
-    count_->setText(fmt::format("{}/{}", units_.size() + 1, kMaxUnits));
+    scroll_->reveal(entry);
 }
 
 void CustomArmy::showFaction(Faction faction) {

@@ -8,47 +8,62 @@
 namespace velmora {
 
 class CounterView;
+class CustomBattleScreen;
 
-/// One side's half of the custom battle screen: its faction, its experience and its units.
+/// One entry of an army's list on the custom battle screen. A tap takes it out.
+class UnitCB : public Button {
+public:
+    UnitCB(CustomBattleScreen& mainScript, UnitType unitType, bool isPlayer);
+
+    const UnitType unitType;
+    const bool isPlayer;
+    /// Its symbol and its background in the side's colour.
+    CounterView& counter() const { return *counter_; }
+
+private:
+    void ClickOn_RemoveMe();
+
+    CustomBattleScreen& mainScript;
+    Ref<CounterView> counter_;
+};
+
+/// How one side's half of the custom battle screen looks: its faction, its experience, its offers and its list. The
+/// screen keeps what the side holds.
 class CustomArmy {
 public:
-    /// The general included.
-    static constexpr int kMaxUnits = 30;
-
     struct Controls {
         Action changeFaction;
         Action changeExperience;
         std::function<Action(UnitType)> add;
-        /// Called for a tap on an entry of the list, after the entry has gone.
-        std::function<void(UnitType)> removed;
+    };
+    /// The side's named pieces, made by the screen.
+    struct Parts {
+        Node& list;
+        Image& banner;
+        Image& experience;
+        Label& count;
     };
 
-    Box& build(const Localized& name, const char* countName, Controls controls);
+    /// An empty army list, for `build` to put the general in.
+    static Box& makeList();
 
-    /// Leaves the general alone in the list.
+    Box& build(const Localized& name, Controls controls, Parts parts);
+
+    /// Takes out every entry but the general.
     void clear();
-    /// Does nothing when the army is full.
-    void add(UnitType type);
-    void remove(UnitType type);
-    /// The units in the order of their adding, then the general.
-    std::vector<UnitType> unitsWithGeneral() const;
+    void append(UnitCB& entry);
 
     void showFaction(Faction faction);
     void showExperience(int grade);
     void showColor(Color color);
 
 private:
-    void ClickOn_RemoveMe(Node& entry, UnitType type);
-    void showCount();
-
-    std::function<void(UnitType)> removed_;
-    std::vector<UnitType> units_;
     Color color_;
     std::vector<Ref<CounterView>> counters_;
     Ref<Node> grid_;
-    Ref<Scroll> list_;
+    Ref<Scroll> scroll_;
     Ref<Image> banner_, insignia_;
-    Ref<Label> factionName_, level_, count_;
+    Ref<Label> factionName_, level_;
 };
 
 }  // namespace velmora

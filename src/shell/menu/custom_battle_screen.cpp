@@ -39,22 +39,26 @@ void advance(Faction& faction) {
 
 }  // namespace
 
-CustomBattleScreen::CustomBattleScreen(MenuStage& stage, Action back) : stage_(stage) {
+CustomBattleScreen::CustomBattleScreen(MenuStage& stage, std::function<void()> back)
+    : stage_(stage), back_(std::move(back)) {
     Box& map = well(row(button(Icon::Back, ON(ClickOn_ChangeMap, false)), BIND(mapPicture_, image().size(210)),
                         column(BIND(text_MapName, heading()), BIND(mapNumber_, note().centered())).gap(4).grow(),
                         button(Icon::Forward, ON(ClickOn_ChangeMap, true))));
-    Box& ours = player_.build(Texts::text_yourArmy, "text_yourCap",
+    Box& ours = player_.build(Texts::text_yourArmy,
                               {ON(ClickOn_CB_ChangePlayerFaction), ON(ClickOn_ChangeArmyExp, 0),
-                               [this](UnitType type) { return ON(ClickOn_PlayerAvailableUnit, type); },
-                               [this](UnitType type) { ClickOn_RemoveYourUnit(type); }});
-    Box& theirs = enemy_.build(Texts::text_enemyArmy, "text_enemyCap",
+                               [this](UnitType type) { return ON(ClickOn_PlayerAvailableUnit, type); }},
+                              {BIND(grid_playerArmy, CustomArmy::makeList()), BIND(cb_playerBannerImage, image()),
+                               BIND(image_armyExpCB[0], image()), BIND(text_yourCap, label())});
+    Box& theirs = enemy_.build(Texts::text_enemyArmy,
                                {ON(ClickOn_CB_ChangeEnemyFaction), ON(ClickOn_ChangeArmyExp, 1),
-                                [this](UnitType type) { return ON(ClickOn_EnemyAvailableUnit, type); },
-                                [this](UnitType type) { ClickOn_RemoveEnemyUnit(type); }});
-    BIND(UI_CustomBattle, stage.addTallPage(panel(header(heading(Texts::text_CustomBattle), std::move(back)), map,
-                                                  row(ours.grow(), theirs.grow()).gap(24).items(Align::Stretch).grow(),
-                                                  primaryButton(Icon{"icons/crossed-swords"}, Texts::text_startCB,
-                                                                ON(ClickOn_StartCustomBattle)))));
+                                [this](UnitType type) { return ON(ClickOn_EnemyAvailableUnit, type); }},
+                               {BIND(grid_enemyArmy, CustomArmy::makeList()), BIND(cb_enemyBannerImage, image()),
+                                BIND(image_armyExpCB[1], image()), BIND(text_enemyCap, label())});
+    BIND(UI_CustomBattle,
+         stage.addTallPage(
+             panel(header(heading(Texts::text_CustomBattle), ON(ClickOn_ReturnCustomBattle)), map,
+                   row(ours.grow(), theirs.grow()).gap(24).items(Align::Stretch).grow(),
+                   primaryButton(Icon{"icons/crossed-swords"}, Texts::text_startCB, ON(ClickOn_StartCustomBattle)))));
 }
 
 void CustomBattleScreen::open() {
@@ -62,11 +66,18 @@ void CustomBattleScreen::open() {
     game.playerFactionCB = Faction::Velmora;
     game.enemyFaction = Faction::Rome;
     game.armyExpCB = {};
-    player_.clear();
-    enemy_.clear();
+    showCaps();
     showSides();
     ChangeMapName(0);
     stage_.open(UI_CustomBattle, kForwardSound);
+}
+
+void CustomBattleScreen::ClickOn_ReturnCustomBattle() {
+    player_.clear();
+    enemy_.clear();
+    list_CByourArmy.clear();
+    list_CBenemyArmy.clear();
+    back_();
 }
 
 void CustomBattleScreen::ChangeMapName(int index) {
@@ -121,6 +132,41 @@ void CustomBattleScreen::CB_ChangeEnemyColor(Color color) {
     enemy_.showColor(colors.enemy_CB_Color);
 }
 
+void CustomBattleScreen::ClickOn_PlayerAvailableUnit(UnitType index) {
+    if (player_currentCap >= player_maxCap) return;
+    player_.append(makeNode<UnitCB>(*this, index, true));
+    list_CByourArmy.push_back(index);
+    showCaps();
+}
+
+void CustomBattleScreen::ClickOn_EnemyAvailableUnit(UnitType index) {
+    if (enemy_currentCap >= enemy_maxCap) return;
+    enemy_.append(makeNode<UnitCB>(*this, index, false));
+    list_CBenemyArmy.push_back(index);
+    showCaps();
+}
+
+void CustomBattleScreen::ClickOn_RemoveYourUnit(UnitType unitType) {
+    if (const auto found = std::find(list_CByourArmy.begin(), list_CByourArmy.end(), unitType);
+        found != list_CByourArmy.end())
+        list_CByourArmy.erase(found);
+    showCaps();
+}
+
+void CustomBattleScreen::ClickOn_RemoveEnemyUnit(UnitType unitType) {
+    if (const auto found = std::find(list_CBenemyArmy.begin(), list_CBenemyArmy.end(), unitType);
+        found != list_CBenemyArmy.end())
+        list_CBenemyArmy.erase(found);
+    showCaps();
+}
+
+void CustomBattleScreen::showCaps() {
+    player_currentCap = static_cast<int>(list_CByourArmy.size()) + 1;
+    enemy_currentCap = static_cast<int>(list_CBenemyArmy.size()) + 1;
+    text_yourCap->setText(fmt::format("{}/{}", player_currentCap, player_maxCap));
+    text_enemyCap->setText(fmt::format("{}/{}", enemy_currentCap, enemy_maxCap));
+}
+
 void CustomBattleScreen::ClickOn_StartCustomBattle() {
     const CustomMap& map = kMaps[whatMap];
     prepareStandaloneBattle(Difficulty::Normal);
@@ -132,11 +178,13 @@ void CustomBattleScreen::ClickOn_StartCustomBattle() {
     game.enemyMoveMode = map.isSiege ? MoveMode::Hold : MoveMode::Walk;
     game.spriteBattleMapNumber = game.terrainTriggerNumber = map.map;
     game.battleMusicInt = map.song;
-    game.list_yourArmyCB = player_.unitsWithGeneral();
-    game.list_enemyArmyCB = enemy_.unitsWithGeneral();
+    list_CByourArmy.push_back(UnitType::HQ);
+    list_CBenemyArmy.push_back(UnitType::HQ);
+    game.list_yourArmyCB = list_CByourArmy;
+    game.list_enemyArmyCB = list_CBenemyArmy;
     record<UnitsListBattle>().enemyBanner = factionBanner(Faction::Rome);
     record<MManimationPosition>().MManimationPositionInt = map.backdrop;
-    stage_.setOut(SceneIndex::Battle, map.backdrop);
+    stage_.setOutToBattle(SceneIndex::Battle, map.backdrop);
 }
 
 }  // namespace velmora

@@ -66,7 +66,7 @@ void HistoricalBattleScreen::ClickOn_ReturnChooseDifficultyCB() {
 void HistoricalBattleScreen::ClickOn_DifficultyCB(Difficulty difficulty) {
     prepareStandaloneBattle(difficulty);
     record<LocalCampaignSave>().isHistoricalBattle = true;
-    stage_.setOut(SceneIndex::Battle, record<MManimationPosition>().MManimationPositionInt);
+    stage_.setOutToBattle(SceneIndex::Battle, record<MManimationPosition>().MManimationPositionInt);
 }
 
 }  // namespace velmora

@@ -133,7 +133,7 @@ void MarathonFactionScreen::showEquipment(bool shown) {
 void MarathonFactionScreen::start(bool hasData) {
     SetLocalDataMarathon();
     Mar_SetPlayerArmy(hasData);
-    stage_.setOut(SceneIndex::MarathonOrTutorial);
+    stage_.setOutToBattle(SceneIndex::MarathonOrTutorial);
     transitionBanner_->sprite = factionBanner(selectedMarFaction);
     transitionName_->setText(Texts::_str_factionName[selectedMarFaction]);
     mar_TransitionPart->setActive(true);

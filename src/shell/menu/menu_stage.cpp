@@ -63,7 +63,7 @@ void MenuStage::open(Node* page, std::string_view sound) {
         animate(kPageFadeTime, [fading = openPage_](float share) { fading->alpha = lerpClamped(0.4f, 1.0f, share); }));
 }
 
-void MenuStage::setOut(SceneIndex scene) {
+void MenuStage::depart(SceneIndex scene, void (MenuStage::*openScene)()) {
     open(nullptr, "StartCampaign");
     services.audioManager->StopAudioWithFade(kMenuMusic);
     // Whatever an earlier game left in the hand-over must not join the new one.
@@ -71,13 +71,18 @@ void MenuStage::setOut(SceneIndex scene) {
     game.LCS_list_PlayerArmy.clear();
     game.LCS_list_EnemyArmy.clear();
     record<AssignSceneToLoad>().sceneToLoad = scene;
-    callAfter(kDepartureTime, &MenuStage::LoadingCampaignScene);
+    callAfter(kDepartureTime, openScene);
     startRoutine(animate(kDepartureTime, [this](float share) { mainMenuDisplay->alpha = clamp01(2 - 2.5f * share); }));
 }
 
-void MenuStage::setOut(SceneIndex scene, int backdropStage) {
-    setOut(scene);
+void MenuStage::setOutOnCampaign(SceneIndex scene, int backdropStage) {
+    depart(scene, &MenuStage::LoadingCampaignScene);
     MM_Background->setOut(backdropStage, kDepartureTime);
+}
+
+void MenuStage::setOutToBattle(SceneIndex scene, std::optional<int> backdropStage) {
+    depart(scene, &MenuStage::LoadCustomBattleScene);
+    if (backdropStage) MM_Background->setOut(*backdropStage, kDepartureTime);
 }
 
 Button& menuButton(const Icon& icon, const Caption& caption, Action action) {

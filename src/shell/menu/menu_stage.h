@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/behaviour.h"
@@ -34,13 +35,16 @@ public:
     void open(Node* page, std::string_view sound = {});
     void play(std::string_view sound) const { services.audioManager->PlayAudio(sound); }
 
-    /// Sounds the departure and opens the loader a little later. What is to be played must have been handed over.
-    void setOut(SceneIndex scene);
-    /// The same, while the backdrop moves in on a stage of the road.
-    void setOut(SceneIndex scene, int backdropStage);
+    /// Sounds the departure and opens the loader a little later, while the backdrop moves in on a stage of the road.
+    /// What is to be played must have been handed over.
+    void setOutOnCampaign(SceneIndex scene, int backdropStage);
+    /// The same for a battle of the battles page; the backdrop stays where it is without a stage.
+    void setOutToBattle(SceneIndex scene, std::optional<int> backdropStage = {});
 
 private:
+    void depart(SceneIndex scene, void (MenuStage::*openScene)());
     void LoadingCampaignScene() { openLoader(); }
+    void LoadCustomBattleScene() { openLoader(); }
 
     Ref<Node> mainMenuDisplay;
     Ref<Node> openPage_;

@@ -27,7 +27,7 @@ UI_MainMenu::UI_MainMenu(MenuStage& stage, UnitsSpritesRefGiver& giver)
       unitsSpritesRefGiver(giver),
       campaign_(stage, ON(ClickOn_ReturnPlayCampaign)),
       historical_(stage, ON(ClickOn_ExitHistoricalBattleScreen)),
-      custom_(stage, ON(ClickOn_ReturnCustomBattle)),
+      custom_(stage, [this] { stage_.open(UI_Battles); }),
       marathon_(stage, ON(ClickOn_ReturnFromMarathonScreen)),
       style_(stage, giver, [this] { welcome(); }) {}
 

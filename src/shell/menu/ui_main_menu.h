@@ -28,7 +28,6 @@ public:
     void ClickOn_HistoricalBattleScreen() { historical_.open(); }
     void ClickOn_ExitHistoricalBattleScreen() { stage_.open(UI_Battles, kBackSound); }
     void ClickOn_CustomBattle() { custom_.open(); }
-    void ClickOn_ReturnCustomBattle() { stage_.open(UI_Battles, kBackSound); }
     void ClickOn_OpenMarathonScreen() { marathon_.open(); }
     void ClickOn_ReturnFromMarathonScreen() { stage_.open(UI_Battles, kBackSound); }
 
