@@ -69,7 +69,7 @@ void CustomBattleScreen::open() {
     showCaps();
     showSides();
     ChangeMapName(0);
-    stage_.open(UI_CustomBattle, kForwardSound);
+    stage_.open(UI_CustomBattle);
 }
 
 void CustomBattleScreen::ClickOn_ReturnCustomBattle() {

@@ -4,7 +4,6 @@
 
 #include "platform/random.h"
 #include "platform/record.h"
-#include "shell/menu/counter_view.h"
 #include "shell/menu/standalone_battle.h"
 #include "shell/state/local_campaign_save.h"
 #include "texts/tables/text_manager_main_menu.h"
@@ -84,8 +83,10 @@ Box& MarathonFactionScreen::buildCarousel() {
 Box& MarathonFactionScreen::buildEquipment() {
     Box& table = column().gap(8);
     for (UnitType type : _mar_unitsImages.codes()) {
-        _mar_unitsImages[type] = CounterView::make(type, 102);
-        Box& line = row(*_mar_unitsImages[type], label(kUnitTypeNames[type]).grow()).gap(14);
+        Box& counter =
+            stack(BIND(_mar_unitsBackgrounds[type], image(basePicture(type))), BIND(_mar_unitsImages[type], image()))
+                .size(102);
+        Box& line = row(counter, label(kUnitTypeNames[type]).grow()).gap(14);
         for (Ref<Image>& item : _mar_equipImages[type]) line.append(*(item = image().size(102)));
         table.append(line);
     }
@@ -93,6 +94,8 @@ Box& MarathonFactionScreen::buildEquipment() {
 }
 
 void MarathonFactionScreen::open() {
+    for (UnitType type : _mar_unitsImages.codes())
+        _mar_unitsImages[type]->sprite = soldiersPicture(record<LocalCampaignSave>().choosenStyle, type);
     ClickOn_Mar_SelectFaction(0);
     ClickOn_Mar_FactionInfo();
     stage_.open(screen_Marathon);
@@ -110,7 +113,7 @@ void MarathonFactionScreen::ClickOn_Mar_SelectFaction(int whatInt) {
 
     const Color color = UnitsSpritesReferences::ObtainMarathonPlayerColor(faction);
     record<UnitsSpritesReferences>().marathonPlayerColor = color;
-    for (CounterView* counter : _mar_unitsImages) counter->show(color);
+    for (Image* background : _mar_unitsBackgrounds) background->color = color;
     Mar_AssignCorrectEquipment();
 }
 

@@ -6,8 +6,6 @@
 
 namespace velmora {
 
-class CounterView;
-
 /// The choice of a faction for the marathon, and the start of a new run or of its saved one.
 class MarathonFactionScreen {
 public:
@@ -38,7 +36,7 @@ private:
     Ref<Label> text_mar_factioName, text_factionInfo, transitionName_;
     Ref<Image> transitionBanner_;
     Ref<Button> infoTab_, equipmentTab_, mar_LoadMarButton;
-    EnumArray<UnitType, Ref<CounterView>> _mar_unitsImages;
+    EnumArray<UnitType, Ref<Image>> _mar_unitsImages, _mar_unitsBackgrounds;
     EnumArray<UnitType, std::array<Ref<Image>, 4>> _mar_equipImages;
 };
 

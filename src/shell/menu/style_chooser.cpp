@@ -27,7 +27,10 @@ constexpr Color kPalette[]{
 StyleChooser::StyleChooser(MenuStage& stage, UnitsSpritesRefGiver& giver, std::function<void()> accepted)
     : stage_(stage), unitsSpritesRefGiver(giver), accepted_(std::move(accepted)) {
     Box& army = row().gap(8).justify(Align::Center);
-    for (UnitType type : kRosterOrder) army.append(*previews_.emplace_back(CounterView::make(type, 118)));
+    for (UnitType type : kRosterOrder)
+        army.append(stack(BIND(showStyleUnitBackground[type], image(basePicture(type))),
+                          BIND(showStyleUnitSymbol[type], image()))
+                        .size(118));
 
     Box& palette = grid(6);
     for (int swatch = 0; swatch < std::ssize(kPalette); ++swatch) {
@@ -69,7 +72,10 @@ void StyleChooser::ClickOn_ChoseColorFromPalette(int swatch) {
 }
 
 void StyleChooser::ShowStyle() {
-    for (CounterView* preview : previews_) preview->show(armyNewColor, newStyle);
+    for (UnitType type : kRosterOrder) {
+        showStyleUnitBackground[type]->color = armyNewColor;
+        showStyleUnitSymbol[type]->sprite = soldiersPicture(newStyle, type);
+    }
     for (UnitStyle style : {UnitStyle::Pictograms, UnitStyle::Ranks}) {
         styleCards_[style]->selected = style == newStyle;
         styleSamples_[style]->show(armyNewColor, style);

@@ -36,7 +36,8 @@ private:
     Ref<Node> UI_chooseStyle;
     EnumArray<UnitStyle, Ref<Button>> styleCards_;
     EnumArray<UnitStyle, Ref<CounterView>> styleSamples_;
-    std::vector<Ref<CounterView>> previews_;
+    /// The army in the chosen colour and style.
+    EnumArray<UnitType, Ref<Image>> showStyleUnitBackground, showStyleUnitSymbol;
     std::vector<Ref<Button>> swatches_;
 };
 
