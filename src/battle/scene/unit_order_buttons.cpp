@@ -23,11 +23,12 @@ constexpr Localized kChoosePlace{"Tap the destination", "Toca el destino", "Touc
 
 UnitOrderButtons::UnitOrderButtons(BattleAndDeploy& battle) : BattleDuty(battle) {
     BIND(UI_B_UnitInfo_buttonsGrid, buildOrders());
-    BIND(messengers,
-         row(column(BIND(caption_, note(kMessengers).singleLine()), BIND(slider_BA_availableMessengers, row().gap(4)))
-                 .gap(0)
-                 .grow(),
-             BIND(text_availableMessengers, label().fontSize(theme::kHeadingSize).singleLine())));
+    BIND(messengers, row(column(BIND(caption_, note(kMessengers).singleLine()),
+                                stack(BIND(slider_BA_totalMessengers, row().gap(4)),
+                                      BIND(slider_BA_availableMessengers, row().gap(4))))
+                             .gap(0)
+                             .grow(),
+                         BIND(text_availableMessengers, label().fontSize(theme::kHeadingSize).singleLine())));
 }
 
 Box& UnitOrderButtons::buildOrders() {
@@ -58,7 +59,11 @@ Box& UnitOrderButtons::buildOrders() {
 
 void UnitOrderButtons::provideMessengers(int count) {
     registry_.availableMessengers = count;
-    for (int i = 0; i < count; ++i) slider_BA_availableMessengers->append(icon({"command/messenger", kWhite}, 46));
+    constexpr float kAway = 0.2f;
+    for (int i = 0; i < count; ++i) {
+        slider_BA_totalMessengers->append(icon({"command/messenger", kWhite}, 46).opacity(kAway));
+        slider_BA_availableMessengers->append(icon({"command/messenger", kWhite}, 46));
+    }
     CheckAvailableMessengers();
 }
 
@@ -69,11 +74,10 @@ void UnitOrderButtons::takeMessengerBack() {
 }
 
 void UnitOrderButtons::CheckAvailableMessengers() {
-    constexpr float kAway = 0.2f;
     const int free = registry_.availableMessengers;
     int index = 0;
-    for (Node* scroll : slider_BA_availableMessengers->activeChildren()) scroll->alpha = index++ < free ? 1 : kAway;
-    text_availableMessengers->setText(fmt::format("{}/{}", free, index));
+    for (Node* scroll : slider_BA_availableMessengers->activeChildren()) scroll->alpha = index++ < free ? 1 : 0;
+    text_availableMessengers->setText(fmt::format("{}/{}", free, slider_BA_totalMessengers->children().size()));
     text_availableMessengers->color = free > 0 ? theme::kText : theme::kBad;
 }
 

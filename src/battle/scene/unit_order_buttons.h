@@ -54,8 +54,8 @@ private:
     std::array<Ref<Button>, 6> button_BA_UnitInfo;
     std::array<Ref<Button>, 8> button_BA_UnitInfoSM;
     Ref<Label> caption_;
-    /// A token for each messenger, dimmed while he is away.
-    Ref<Node> slider_BA_availableMessengers;
+    /// A dim token for each messenger of the battle, and over it a bright one for each who is free.
+    Ref<Node> slider_BA_totalMessengers, slider_BA_availableMessengers;
     Ref<Label> text_availableMessengers;
 };
 
