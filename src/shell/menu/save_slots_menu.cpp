@@ -22,14 +22,14 @@ SaveSlot::SaveSlot(Node& list, std::string id, const Icon& emblem, const Localiz
                        stat(Icon::Gold, BIND(gold_, label())));
     Box& summary = row(icon(emblem, 72), label(name).bold().grow(),
                        BIND(whereabouts_, label().tint(theme::kGold).textAlign(Align::End)));
-    list.append(BIND(button_, card(std::move(load))
-                                  .padding(32, 24)
-                                  .items(Align::Stretch)
-                                  .with(summary, divider(), details.justify(Align::Stretch))));
+    list.append(BIND(hasDataContent, card(std::move(load))
+                                         .padding(32, 24)
+                                         .items(Align::Stretch)
+                                         .with(summary, divider(), details.justify(Align::Stretch))));
 }
 
 void SaveSlot::SetData(const GameData* data) {
-    button_->setActive(data != nullptr);
+    hasDataContent->setActive(data != nullptr);
     if (!data) return;
     whereabouts_->setText(data->isTutorial
                               ? Texts::text_Tutorial.str()

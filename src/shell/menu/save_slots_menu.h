@@ -18,7 +18,8 @@ public:
 
 private:
     std::string profileId;
-    Ref<Button> button_;
+    /// What the slot shows of its save; hidden when there is none.
+    Ref<Button> hasDataContent;
     Ref<Label> whereabouts_, date_, gold_, units_;
 };
 
