@@ -146,8 +146,8 @@ void WorldText::draw(DrawList& list, const Affine& placement) const {
                  outline.withAlpha(outline.a * color.a), TextBlock::Motion::Free);
 }
 
-void drawScreenRect(Rect screenBox, Color color) {
-    runtime().scene.screenRects.emplace_back(screenBox, color);
+void Utils::DrawScreenRect(Rect rect, Color color) {
+    runtime().scene.screenRects.emplace_back(rect, color);
 }
 
 }  // namespace velmora

@@ -104,7 +104,12 @@ private:
     std::unique_ptr<TextBlock> block_;
 };
 
-/// Fills the box between two screen points, over the world and under the interface, in this frame only.
-void drawScreenRect(Rect screenBox, Color color);
+/// Boxes drawn over the field by a gesture.
+struct Utils {
+    /// Fills a box of the screen, over the world and under the interface, in this frame only.
+    static void DrawScreenRect(Rect rect, Color color);
+    /// The box that two screen points span, whichever corners they are.
+    static Rect GetScreenRect(Vec2 screenPos1, Vec2 screenPos2) { return Rect::between(screenPos1, screenPos2); }
+};
 
 }  // namespace velmora

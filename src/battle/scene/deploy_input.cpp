@@ -76,7 +76,7 @@ void DeployInput::pressGround(Vec2 point) {
 
 void DeployInput::release() {
     if (isDragSelection) {
-        const Rect box = Rect::between(initialMousePosition, input().pointerPosition);
+        const Rect box = Utils::GetScreenRect(initialMousePosition, input().pointerPosition);
         grids_.isEnemyDeploy ? grids_.SelectObjectsInBoxEnemy(box) : grids_.SelectObjectsInBox(box);
     }
     if (isDragMultiple) {
@@ -114,7 +114,7 @@ void DeployInput::followPointer() {
     }
     if (isDragScreen && !view.isCamRotating)
         view.pan(pointer - std::exchange(initialMousePosition, pointer), deltaTime());
-    if (isDragSelection) drawScreenRect(Rect::between(initialMousePosition, pointer), boxColor);
+    if (isDragSelection) Utils::DrawScreenRect(Utils::GetScreenRect(initialMousePosition, pointer), boxColor);
 }
 
 }  // namespace velmora
