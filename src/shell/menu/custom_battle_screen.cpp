@@ -178,10 +178,10 @@ void CustomBattleScreen::ClickOn_StartCustomBattle() {
     game.enemyMoveMode = map.isSiege ? MoveMode::Hold : MoveMode::Walk;
     game.spriteBattleMapNumber = game.terrainTriggerNumber = map.map;
     game.battleMusicInt = map.song;
-    list_CByourArmy.push_back(UnitType::HQ);
-    list_CBenemyArmy.push_back(UnitType::HQ);
     game.list_yourArmyCB = list_CByourArmy;
+    game.list_yourArmyCB.push_back(UnitType::HQ);
     game.list_enemyArmyCB = list_CBenemyArmy;
+    game.list_enemyArmyCB.push_back(UnitType::HQ);
     record<UnitsListBattle>().enemyBanner = factionBanner(Faction::Rome);
     record<MManimationPosition>().MManimationPositionInt = map.backdrop;
     stage_.setOutToBattle(SceneIndex::Battle, map.backdrop);

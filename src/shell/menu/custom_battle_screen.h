@@ -45,8 +45,9 @@ private:
     CustomArmy player_;
     CustomArmy enemy_;
     int whatMap = 0;
-    /// The units added, in the order of their adding; the general is not among them.
+    /// The units added, in the order of their adding. The general joins them last when the battle starts.
     std::vector<UnitType> list_CByourArmy, list_CBenemyArmy;
+    /// The general included.
     int player_currentCap = 1, enemy_currentCap = 1;
     const int player_maxCap = kMaxUnits, enemy_maxCap = kMaxUnits;
 
