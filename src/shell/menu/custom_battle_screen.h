@@ -49,7 +49,7 @@ private:
     std::vector<UnitType> list_CByourArmy, list_CBenemyArmy;
     /// The general included.
     int player_currentCap = 1, enemy_currentCap = 1;
-    const int player_maxCap = kMaxUnits, enemy_maxCap = kMaxUnits;
+    static constexpr int player_maxCap = kMaxUnits, enemy_maxCap = kMaxUnits;
 
     Ref<Node> UI_CustomBattle;
     Ref<Node> grid_playerArmy, grid_enemyArmy;
