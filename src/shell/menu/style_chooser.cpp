@@ -27,7 +27,7 @@ constexpr Color kPalette[]{
 StyleChooser::StyleChooser(MenuStage& stage, UnitsSpritesRefGiver& giver, std::function<void()> accepted)
     : stage_(stage), unitsSpritesRefGiver(giver), accepted_(std::move(accepted)) {
     Box& army = row().gap(8).justify(Align::Center);
-    for (UnitType type : kRosterOrder) army.append(*previews_.emplace_back(CounterView::make(type, 118)));
+    for (UnitType type : RosterOrder) army.append(*previews_.emplace_back(CounterView::make(type, 118)));
 
     Box& palette = grid(6);
     for (int swatch = 0; swatch < std::ssize(kPalette); ++swatch) {
