@@ -46,7 +46,8 @@ Box& framed(Image& picture) {
     return stack(picture).background(theme::kBronze).padding(3);
 }
 
-/// The caption of a screen's button, named after its screen and its place there.
+/// The caption of a screen's button, named after its screen and its place there: `text_Help_Buttons_1:3` is that of
+/// the fourth button of the first topic.
 Label& captionOf(Label& caption, HelpScreenIndex screen, std::size_t place) {
     return caption.named(fmt::format("text_Help_Buttons_{}:{}", toInt(screen), place));
 }
