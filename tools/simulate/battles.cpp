@@ -93,7 +93,7 @@ Army newCampaignArmy() {
     const GameData start;
     Army army;
     auto item = start.list_armyEquipment.begin();
-    for (UnitType type : kRosterOrder) {
+    for (UnitType type : RosterOrder) {
         for (int i = 0; i < kSettingOut.units[type]; ++i) {
             army.push_back(makeUnit(type, true, start.ArmyExpList[army.size()]));
             army.back()->AssignNewEquipment({*item++, *item++, *item++, *item++});
@@ -176,7 +176,7 @@ Report simulateBattle(const Arguments& arguments) {
 
 Report simulateCustomBattle(const Arguments& arguments) {
     std::vector<UnitType> army;
-    for (UnitType type : kRosterOrder) army.insert(army.end(), kAllArms.units[type], type);
+    for (UnitType type : RosterOrder) army.insert(army.end(), kAllArms.units[type], type);
     Driver game(arguments.game());
     openCustomBattle(game, arguments.number(0, 1, kBattleMapCount), army, army, Faction::Rome);
     return fight(game, arguments.player());

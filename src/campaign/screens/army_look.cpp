@@ -28,9 +28,9 @@ std::string capacityText(int units) {
     return fmt::format("{} / {}", units, plainNumber(capacity));
 }
 
-Box& TypeCounter::build(const std::string& name, float size) {
-    background = image().named(name + "Background");
-    soldiers = image().named(name);
+Box& TypeCounter::build(const std::string& name, float size, const std::string& place) {
+    background = image().named(name + "Background" + place);
+    soldiers = image().named(name + place);
     return stack(*background, *soldiers).size(size);
 }
 

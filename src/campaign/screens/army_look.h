@@ -37,8 +37,8 @@ std::string capacityText(int units);
 struct TypeCounter {
     Ref<Image> background, soldiers;
 
-    /// The two pictures are named `name` and `name`Background.
-    Box& build(const std::string& name, float size);
+    /// The two pictures are named `name` and `name`Background, each followed by `place` when one of a row.
+    Box& build(const std::string& name, float size, const std::string& place = "");
     void show(UnitType type) const;
 };
 

@@ -32,13 +32,23 @@ Icon fateIcon(const Convoys& convoy) {
 void ConvoyMessage::onCreate() {
     constexpr float kSize = theme::kBodySize;
     const auto& captions = TextManager::text_convoyMessage;
+    const auto text = [this](SpecificMessage kind, Label& shown) -> Label& {
+        convoySpecificMessage[kind] = shown.named(fmt::format("convoySpecificMessage:{}", toInt(kind)));
+        return shown.centered();
+    };
+    const auto part = [this](InfoType kind, Box& shown) -> Box& {
+        convoyInfoType[kind] = shown.named(fmt::format("convoyInfoType:{}", toInt(kind)));
+        return shown;
+    };
     Box& details = well(
-        BIND(delivered, column(BIND(journeyText, label()).centered(), convoyTribute.build("convoyTribute", kSize))),
-        BIND(robbed, column(BIND(banditsText, label()).tint(theme::kBad).centered(),
-                            convoyLostTribute.build("convoyLostTribute", kSize))),
-        BIND(safeText, label(TextManager::convoyMessage_2[2])).tint(theme::kGood).centered(),
-        BIND(destroyed, column(BIND(destroyedText, label()).tint(theme::kBad).centered(),
-                               convoyDestroyedTribute.build("convoyDestroyedTribute", kSize))));
+        part(InfoType::Delivered,
+             column(text(SpecificMessage::Journey, label()), convoyTribute.build("convoyTribute", kSize))),
+        part(InfoType::Lost, column(text(SpecificMessage::Bandits, label()).tint(theme::kBad),
+                                    convoyLostTribute.build("convoyLostTribute", kSize))),
+        part(InfoType::SafeJourney,
+             column(text(SpecificMessage::SafeJourney, label(TextManager::convoyMessage_2[2]).tint(theme::kGood)))),
+        part(InfoType::Destroyed, column(text(SpecificMessage::Destroyed, label()).tint(theme::kBad),
+                                         convoyDestroyedTribute.build("convoyDestroyedTribute", kSize))));
     Box& message = ui.mapInterface->addMessage(
         Frieze::Convoy, heading(captions[0]),
         scroll(label(captions[1]).centered(), well(totalTribute.build("totalTribute")), note(captions[2]).centered(),
@@ -79,18 +89,20 @@ void ConvoyMessage::ClickOn_Convoy(int index) {
     const bool isSafe = convoy.content == Convoys::kUntouched;
     const bool isLost = convoy.content <= 0;
     detailedConvoyInfo->setActive(true);
-    delivered->setActive(!isLost);
-    robbed->setActive(!isLost && !isSafe);
-    safeText->setActive(isSafe);
-    destroyed->setActive(isLost);
+    convoyInfoType[InfoType::Delivered]->setActive(!isLost);
+    convoyInfoType[InfoType::Lost]->setActive(!isLost && !isSafe);
+    convoyInfoType[InfoType::SafeJourney]->setActive(isSafe);
+    convoyInfoType[InfoType::Destroyed]->setActive(isLost);
 
     const auto& loss = TextManager::convoyMessage_0;
     const auto& journey = TextManager::convoyMessage_1;
     const auto& bandits = TextManager::convoyMessage_2;
-    destroyedText->setText(loss[0] + origin + loss[1] + banditList(convoy) + ".\n\n" + loss[2]);
-    journeyText->setText(journey[0] + origin + journey[1] + std::to_string(convoy.time) +
-                         (convoy.time == 1 ? kAfterOneMonth : journey[2]));
-    banditsText->setText(bandits[0] + banditList(convoy) + bandits[1]);
+    convoySpecificMessage[SpecificMessage::Destroyed]->setText(loss[0] + origin + loss[1] + banditList(convoy) +
+                                                               ".\n\n" + loss[2]);
+    convoySpecificMessage[SpecificMessage::Journey]->setText(journey[0] + origin + journey[1] +
+                                                             std::to_string(convoy.time) +
+                                                             (convoy.time == 1 ? kAfterOneMonth : journey[2]));
+    convoySpecificMessage[SpecificMessage::Bandits]->setText(bandits[0] + banditList(convoy) + bandits[1]);
     convoyDestroyedTribute.show(convoy.cargo());
     convoyTribute.show(convoy.delivered());
     convoyLostTribute.show(convoy.cargo() - convoy.delivered());

@@ -2,6 +2,7 @@
 
 #include "campaign/screens/campaign_look.h"
 #include "campaign/screens/campaign_part.h"
+#include "platform/enum_array.h"
 
 namespace velmora {
 
@@ -22,11 +23,14 @@ private:
     void ExitConvoysMessage();
     void markSlot(int index);
 
+    /// The parts of the detail view, and the texts in them.
+    enum class InfoType { Delivered, Lost, SafeJourney, Destroyed, Count };
+    enum class SpecificMessage { Destroyed, Journey, Bandits, SafeJourney, Count };
+
     ResourceLabels totalTribute, convoyTribute, convoyLostTribute, convoyDestroyedTribute;
     Ref<Box> arrivedConvoys, detailedConvoyInfo;
-    /// The parts of the detail view, each with its text.
-    Ref<Box> delivered, robbed, destroyed;
-    Ref<Label> journeyText, banditsText, safeText, destroyedText;
+    EnumArray<InfoType, Ref<Node>> convoyInfoType;
+    EnumArray<SpecificMessage, Ref<Label>> convoySpecificMessage;
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "campaign/screens/logistics_screen.h"
 
-#include <fmt/format.h>
+#include <array>
 
 #include "campaign/world/army_resources.h"
 #include "campaign/world/regions_manager.h"
@@ -13,7 +13,9 @@ namespace {
 using Texts = TextManager;
 
 constexpr float kFigureWidth = 170;
-constexpr const char* kResourceNames[] = {"Gold", "Supplies", "Equipment"};
+
+/// The names of a line's figures, by resource.
+using FigureNames = std::array<const char*, 3>;
 
 /// A section's name over the ledger's three columns.
 Box& ledgerHead(const Localized& name) {
@@ -23,11 +25,11 @@ Box& ledgerHead(const Localized& name) {
     return head;
 }
 
-/// A line of the ledger. Its figures are named by the pattern, with the resource in place of {}.
-Box& ledgerLine(Label& caption, ResourceLabels& figures, const std::string& namePattern) {
+/// A line of the ledger. A suffix tells apart the lines that share names.
+Box& ledgerLine(Label& caption, ResourceLabels& figures, const FigureNames& names, const std::string& suffix = "") {
     Box& line = row(caption.singleLine().grow());
     for (std::size_t i = 0; i < figures.labels.size(); ++i) {
-        Label& figure = label().named(fmt::format(fmt::runtime(namePattern), kResourceNames[i]));
+        Label& figure = label().named(names[i] + suffix);
         figures.labels[i] = figure.textAlign(Align::End).singleLine().width(kFigureWidth);
         line.append(figure);
     }
@@ -40,15 +42,18 @@ void LogisticsScreen::onCreate() {
     Box& income = well(ledgerHead(Texts::text_LO_mIncome));
     for (Region region : Lo_Inc_Region.codes())
         income.append(ledgerLine(label(Texts::text_LO_Region[region]), Lo_Inc_Region[region],
-                                 "Lo_Inc_{}_Region:" + std::to_string(toInt(region))));
-    income.append(divider(), ledgerLine(label(Texts::text_LO_TotalIncome).bold(), Lo_Inc_Total, "Lo_Inc_{}_Total"));
+                                 {"Lo_Inc_Gold_Region", "Lo_Inc_Supplies_Region", "Lo_Inc_Equipment_Region"},
+                                 ":" + std::to_string(toInt(region))));
+    income.append(divider(), ledgerLine(label(Texts::text_LO_TotalIncome).bold(), Lo_Inc_Total,
+                                        {"Lo_Inc_Gold_Total", "Lo_Inc_Supplies_Total", "Lo_Inc_Equipment_Total"}));
 
     Label& balance = heading(Texts::text_LO_Balance).textAlign(Align::Start);
     BIND(UI_Logistics, buildFrame(heading(Texts::text_LO_Title), ON(ClickOn_ReturnFromLogistics)))
         .append(scroll(income,
                        well(ledgerHead(Texts::text_LO_mExpenses),
-                            ledgerLine(label(Texts::text_LO_Army), Lo_Exp_Army, "Lo_Exp_{}_Army")),
-                       well(ledgerLine(balance, Lo_Bal, "Lo_Bal_{}"))));
+                            ledgerLine(label(Texts::text_LO_Army), Lo_Exp_Army,
+                                       {"Lo_Exp_Gold_Army", "Lo_Exp_Supplies_Army", "Lo_Exp_Equipment_Army"})),
+                       well(ledgerLine(balance, Lo_Bal, {"Lo_Bal_Gold", "Lo_Bal_Supplies", "Lo_Bal_Equipment"}))));
     for (Label* figure : Lo_Inc_Total.labels) figure->bold();
     for (Label* figure : Lo_Bal.labels) figure->bold().fontSize(theme::kHeadingSize);
 }

@@ -18,7 +18,7 @@ void MarchFormation::onCreate() {
         const std::string suffix = ":" + std::to_string(place);
         typeNames[place] = label().singleLine().grow().named("marchType" + suffix);
         Box& line = row(heading(std::to_string(place + 1)).width(56),
-                        image_MarchFormationUnits[place].build("image_MarchFormationUnits" + suffix, kArrowSize),
+                        image_MarchFormationUnits[place].build("image_MarchFormationUnits", kArrowSize, suffix),
                         *typeNames[place]);
         if (place > 0) {
             line.with(button(Icon::Up, ON(ClickOn_MoveUpUnitMarchForm, place))

@@ -16,6 +16,7 @@ using Texts = TextManager;
 
 constexpr float kPortraitSize = 200;
 constexpr float kEffectsSize = 34;
+constexpr float kCounterSize = 84;
 
 constexpr EnumArray<OfficerPost, Localized> kPostNames{Texts::text_SE_AskInfantry, Texts::text_SE_AskCavalry,
                                                        Texts::name_S};
@@ -58,11 +59,13 @@ Button& officerCard(Action action, Node& portrait, Label& name, Label& effects) 
 
 void OfficersScreen::onCreate() {
     Scroll& posts = scroll().gap(8);
+    std::size_t counter = 0;
     for (OfficerPost post : kPostNames.codes()) {
-        image_OfficerAffectedUnits[post] = row().gap(4);
-        posts.append(
-            row(heading(kPostNames[post]).fontSize(36), spacer(), *image_OfficerAffectedUnits[post]).margin(8, 0),
-            buildPost(post));
+        Box& types = row().gap(4);
+        for (std::size_t left = typesUnder(post).size(); left > 0; --left, ++counter)
+            types.append(image_OfficerAffectedUnits[counter].build("image_OfficerAffectedUnits", kCounterSize,
+                                                                   ":" + std::to_string(counter)));
+        posts.append(row(heading(kPostNames[post]).fontSize(36), spacer(), types).margin(8, 0), buildPost(post));
     }
     BIND(UI_Officers, column(posts));
 
@@ -91,6 +94,7 @@ Button& OfficersScreen::buildCandidate(int candidate) {
 }
 
 void OfficersScreen::showPosts() {
+    std::size_t counter = 0;
     for (OfficerPost post : kPostNames.codes()) {
         const int officer = record<LocalCampaignSave>().selectedOfficer[post];
         const bool isHeld = officer >= 0 && officer < kOfficerCount;
@@ -99,8 +103,7 @@ void OfficersScreen::showPosts() {
         text_officerName[post]->setText(texts[0]);
         text_officerInfo[post]->setText(texts[1]);
         text_officerInfo[post]->setActive(isHeld);
-        image_OfficerAffectedUnits[post]->destroyChildren();
-        for (UnitType type : typesUnder(post)) image_OfficerAffectedUnits[post]->append(unitCounter(type, 84));
+        for (UnitType type : typesUnder(post)) image_OfficerAffectedUnits[counter++].show(type);
     }
 }
 

@@ -29,7 +29,8 @@ private:
     Ref<Scroll> officersInList;
     EnumArray<OfficerPost, Ref<Image>> image_OfficerPortrait;
     EnumArray<OfficerPost, Ref<Label>> text_officerName, text_officerInfo;
-    EnumArray<OfficerPost, Ref<Box>> image_OfficerAffectedUnits;
+    /// The types under the posts, post after post: LI, HI, LC, HC, EL and S.
+    std::array<TypeCounter, 6> image_OfficerAffectedUnits;
 };
 
 }  // namespace velmora

@@ -5,10 +5,15 @@
 
 namespace velmora {
 
+/// What the figures of a list are named.
+struct RecruitmentNames {
+    const char *UnitName, *UnitSprite, *SoldiersNumber, *AttackNumber, *DefenseNumber, *monthlyGold, *monthlySupplies,
+        *hirePrice, *totalPrice, *CapacityNumber;
+};
+
 /// How one way of raising troops is worded and paid for.
 struct RecruitmentTerms {
-    /// "RL" or "RM": how the list's labels are named.
-    const char* prefix;
+    RecruitmentNames names;
     const char* detailsName;
     const char* warningName;
     Localized offers, yourArmy, capacity, hire, tooPoor;
@@ -37,7 +42,7 @@ public:
     void reset();
 
 private:
-    Label& figure(Ref<Label>& field, const char* name);
+    static Label& figure(Ref<Label>& field, const char* name);
     Box& buildDetails();
 
     const RecruitmentTerms& terms_;

@@ -32,9 +32,9 @@ void Reinforcements::onCreate() {
         cargo(Texts::text_SE_AskSupplies, icon(Icon::Supplies, kPictureSize), BIND(text_RFTsuppliesX, figureLabel())),
         cargo(Texts::text_SE_AskEquipment, icon(Icon::Equipment, kPictureSize),
               BIND(text_RFTequipmentX, figureLabel())),
-        cargo(Texts::text_SE_AskInfantry, RFT_troops[0].build("RFT_troops:0", kPictureSize),
+        cargo(Texts::text_SE_AskInfantry, RFT_troops[0].build("RFT_troops", kPictureSize, ":0"),
               BIND(text_RFThiX, figureLabel())),
-        cargo(Texts::text_SE_AskCavalry, RFT_troops[1].build("RFT_troops:1", kPictureSize),
+        cargo(Texts::text_SE_AskCavalry, RFT_troops[1].build("RFT_troops", kPictureSize, ":1"),
               BIND(text_RFThcX, figureLabel())));
     BIND(UI_WS_RFT, ui.mapInterface->addMessage(Frieze::Convoy, heading(Texts::text_RFT_Title),
                                                 label(Texts::text_RFT_Message).centered(), well(load.gap(4)),

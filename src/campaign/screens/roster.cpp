@@ -35,7 +35,7 @@ std::string Roster::nextHomeDistrict() {
 
 void Roster::OrderUnitsReferences() {
     Army& army = units();
-    for (auto type = kRosterOrder.rbegin(); type != kRosterOrder.rend(); ++type) {
+    for (auto type = RosterOrder.rbegin(); type != RosterOrder.rend(); ++type) {
         for (auto unit = army.begin(); unit != army.end(); ++unit) {
             if ((*unit)->unitType != *type) continue;
             if (*type == UnitType::S)
@@ -52,7 +52,7 @@ void Roster::LoadPlayerArmyFromData(const GameData& data) {
                   data.list_unitFaction.size(), data.list_armyEquipment.size() / Equipment::size()});
     Army& army = units();
     army.clear();
-    for (UnitType type : kRosterOrder) {
+    for (UnitType type : RosterOrder) {
         for (int made = 0; made < data.unitCount(type) && army.size() < listed; ++made) {
             const std::size_t i = army.size();
             Equipment items;
@@ -70,7 +70,7 @@ void Roster::LoadPlayerArmyFromData(const GameData& data) {
 
 void Roster::saveTo(GameData& data) {
     OrderUnitsReferences();
-    for (UnitType type : kRosterOrder) data.unitCount(type) = 0;
+    for (UnitType type : RosterOrder) data.unitCount(type) = 0;
     data.ArmyHealthList.clear();
     data.ArmyExpList.clear();
     data.ArmyNameList.clear();

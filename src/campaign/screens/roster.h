@@ -22,7 +22,7 @@ public:
     /// The next home district, for a unit that the senate sends.
     std::string nextHomeDistrict();
 
-    /// Sorts the army into kRosterOrder. Every call reverses the units within each type but the skirmishers.
+    /// Sorts the army into RosterOrder. Every call reverses the units within each type but the skirmishers.
     void OrderUnitsReferences();
 
     /// Units that the record counts but does not list are dropped.

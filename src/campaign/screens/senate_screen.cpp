@@ -79,9 +79,9 @@ Box& SenateScreen::buildGifts() {
 Box& SenateScreen::buildRequests() {
     Box& choices = grid(4, buildRequest(Request::Supplies, icon(Icon::Supplies, kPictureSize), ON(ClickOn_AskSupplies)),
                         buildRequest(Request::Equipment, icon(Icon::Equipment, kPictureSize), ON(ClickOn_AskEquipment)),
-                        buildRequest(Request::Infantry, SE_troopsSprite[0].build("SE_troopsSprite:0", kPictureSize),
+                        buildRequest(Request::Infantry, SE_troopsSprite[0].build("SE_troopsSprite", kPictureSize, ":0"),
                                      ON(ClickOn_AskInfantry)),
-                        buildRequest(Request::Cavalry, SE_troopsSprite[1].build("SE_troopsSprite:1", kPictureSize),
+                        buildRequest(Request::Cavalry, SE_troopsSprite[1].build("SE_troopsSprite", kPictureSize, ":1"),
                                      ON(ClickOn_AskCavalry)));
     Box& line = row(spacer(), label(Texts::text_SE_AskSupport).tint(theme::kMuted),
                     stat(Icon::Laurel, BIND(text_AskSupportX, figureLabel())).width(160));

@@ -72,7 +72,7 @@ void CampaignMap::addCountry(const std::vector<SettlementData>& road, bool tutor
 void CampaignMap::addSettlement(Object& country, const SettlementData& data) {
     Object& marker = country.createChild("Settlement" + std::to_string(data.iconNumber), data.haltingPlace);
     auto& settlement = marker.add<CampaignIconsInteractions>(data, *treasury_);
-    settlements_[data.iconNumber] = settlement;
+    allSettlementsScripts[data.iconNumber] = settlement;
 
     const float size = kTownSizes[data.size];
     const Vec2 town = data.town - data.haltingPlace;
@@ -88,8 +88,8 @@ void CampaignMap::addSettlement(Object& country, const SettlementData& data) {
 }
 
 CampaignIconsInteractions* CampaignMap::settlement(int number) const {
-    const auto found = settlements_.find(number);
-    return found == settlements_.end() ? nullptr : found->second.get();
+    const auto found = allSettlementsScripts.find(number);
+    return found == allSettlementsScripts.end() ? nullptr : found->second.get();
 }
 
 CampaignIconsInteractions* CampaignMap::settlementAfter(int number) const {

@@ -35,7 +35,8 @@ private:
     void addSettlement(Object& country, const SettlementData& data);
 
     Ref<ArmyResources> treasury_;
-    std::map<int, Ref<CampaignIconsInteractions>> settlements_;
+    /// The markers, by the number of their settlement.
+    std::map<int, Ref<CampaignIconsInteractions>> allSettlementsScripts;
     /// The objects that belong to one of the two maps only.
     std::vector<Ref<Object>> campaignParts_;
     std::vector<Ref<Object>> tutorialParts_;

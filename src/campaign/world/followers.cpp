@@ -14,7 +14,42 @@ constexpr float kStaySeconds = 3;
 }  // namespace
 
 void UnitFollower_Campaign::LordCalledMe(float w, const PathTransformers& road) {
-    callAfter(w, [this, road] { startRoutine(LetsMove({road.begin(), road.end()})); });
+    stepDir = road;
+    callAfter(w, &UnitFollower_Campaign::LetsMove);
+}
+
+void UnitFollower_Campaign::LordCalledRFTland(float w, const PathTransformers& road) {
+    stepDir = road;
+    callAfter(w, &UnitFollower_Campaign::LetsLandRFT);
+}
+
+void UnitFollower_Campaign::LetsMove() {
+    appear();
+    canMove = true;
+}
+
+void UnitFollower_Campaign::LetsLandRFT() {
+    appear();
+    canRFTland = true;
+}
+
+void UnitFollower_Campaign::LordCallRaid(Vec2 target) {
+    raidTarget = target;
+    initialPos = object().position();
+    appear();
+    canRaid = true;
+}
+
+void UnitFollower_Campaign::LordCallCapture(Vec2 target) {
+    isCapturing = true;
+    LordCallRaid(target);
+}
+
+void UnitFollower_Campaign::LetsRFT(const SeaPath& path) {
+    step1_RFT = path.landing;
+    step2_RFT = path.inland;
+    appear();
+    canRFT = true;
 }
 
 void UnitFollower_Campaign::appear() {
@@ -24,52 +59,74 @@ void UnitFollower_Campaign::appear() {
         addWagon(object(), std::get<Wagon>(load));
 }
 
-Routine UnitFollower_Campaign::LetsMove(Route route) {
-    appear();
-    co_await travel(route);
-    object().destroy();
+void UnitFollower_Campaign::onUpdate() {
+    if (!(canMove || canRaid || canMoveBack || canRFT || canRFTland)) return;
+    if (step()) return object().destroy();
+    turn();
 }
 
-Routine UnitFollower_Campaign::ride(Vec2 raidTarget, bool isCapturing) {
-    const Route out{raidTarget};
-    const Vec2 initialPos = object().position();
-    appear();
-    co_await travel(out);
-    (isCapturing ? flagRisePart : raidSmokePart)(raidTarget);
-    co_await seconds(kStaySeconds);
-    co_await ReturnFromRaid(initialPos);
+bool UnitFollower_Campaign::step() {
+    if (canMove) {
+        if (!walk(stepDir)) return false;
+        canMove = false;
+        return true;
+    }
+    if (canRaid) {
+        if (!headFor(raidTarget)) return false;
+        (isCapturing ? flagRisePart : raidSmokePart)(raidTarget);
+        canRaid = false;
+        callAfter(kStaySeconds, &UnitFollower_Campaign::ReturnFromRaid);
+        return false;
+    }
+    if (canMoveBack) return headFor(initialPos);
+    if (canRFT) {
+        if (!headFor(pathPositionRFT == 0 ? step1_RFT : step2_RFT)) return false;
+        if (pathPositionRFT == 0) {
+            pathPositionRFT = 1;
+            return false;
+        }
+        canRFT = false;
+        return true;
+    }
+    if (!walk(stepDir)) return false;
+    canRFTland = false;
+    return true;
 }
 
-Routine UnitFollower_Campaign::ReturnFromRaid(Vec2 initialPos) {
-    const Route back{initialPos};
-    co_await travel(back);
-    object().destroy();
+void Trirreme_Campaign::LetsSail() {
+    ship_ = addShip(object(), Ship::Galley);
+    setRowing(*ship_, Ship::Galley, true);
+    canSail = true;
 }
 
-void Trirreme_Campaign::LordCalledRFT(float w) {
-    callAfter(w, [this] { startRoutine(LetsSail()); });
+void Trirreme_Campaign::SailBack() {
+    pathPosition = 2;
+    setRowing(*ship_, Ship::Galley, true);
+    canSail = true;
 }
 
-Routine Trirreme_Campaign::LetsSail() {
-    const Route in{path_.openSea, path_.landing};
-    SpriteRenderer& ship = addShip(object(), Ship::Galley);
-    setRowing(ship, Ship::Galley, true);
-    co_await travel(in);
+// Out from the open sea to the landing, and back.
+void Trirreme_Campaign::onUpdate() {
+    if (!canSail) return;
+    if (pathPosition == 0) {
+        if (headFor(path_.openSea)) pathPosition = 1;
+    } else if (pathPosition == 1) {
+        if (headFor(path_.landing)) unload();
+    } else if (headFor(path_.openSea)) {
+        canSail = false;
+        return object().destroy();
+    }
+    turn();
+}
 
+void Trirreme_Campaign::unload() {
+    canSail = false;
     auto& follower =
         createObject("Follower", object().position(), object().rotation()).add<UnitFollower_Campaign>(trirremeContent);
     follower.keepPaceWith(*this);
     follower.LetsRFT(path_);
-    setRowing(ship, Ship::Galley, false);
-    co_await seconds(kStaySeconds);
-    co_await SailBack(ship);
-}
-
-Routine Trirreme_Campaign::SailBack(SpriteRenderer& ship) {
-    const Route out{path_.openSea};
-    setRowing(ship, Ship::Galley, true);
-    co_await travel(out);
-    object().destroy();
+    setRowing(*ship_, Ship::Galley, false);
+    callAfter(kStaySeconds, &Trirreme_Campaign::SailBack);
 }
 
 }  // namespace velmora

@@ -20,18 +20,34 @@ AmbienceMovement::AmbienceMovement(Route route, float speed) : stepDir(std::move
 }
 
 void AmbienceMovement::onStart() {
+    maxPathSteps = int(stepDir.size()) - 1;
     spriteRenderer = addPicture();
     cosmeticRng().range(0, 2) == 1 ? MoveDown() : MoveUp();
-    object().setPosition(course_[0]);
-    object().setRotation(angleOf(course_[1] - course_[0]));
+}
+
+void AmbienceMovement::MoveUp() {
+    currentPathStep = 0;
+    direction_ = 1;
+    object().setPosition(stepDir[0]);
+    object().setRotation(angleOf(stepDir[1] - stepDir[0]));
+}
+
+void AmbienceMovement::MoveDown() {
+    currentPathStep = maxPathSteps;
+    direction_ = -1;
+    object().setPosition(stepDir[maxPathSteps]);
+    object().setRotation(angleOf(stepDir[maxPathSteps - 1] - stepDir[maxPathSteps]));
 }
 
 void AmbienceMovement::onUpdate() {
-    if (walk(course_)) object().destroy();
+    if (headFor(stepDir[currentPathStep])) {
+        if (currentPathStep == (direction_ > 0 ? maxPathSteps : 0)) return object().destroy();
+        currentPathStep += direction_;
+    }
     turn();
     const Vec2 here = object().position();
     spriteRenderer->color.a =
-        clamp01(std::min(distance(here, course_.front()), distance(here, course_.back())) / kFadeDistance);
+        clamp01(std::min(distance(here, stepDir.front()), distance(here, stepDir.back())) / kFadeDistance);
 }
 
 SpriteRenderer& ConvoyAmbienceMovement::addPicture() {

@@ -20,12 +20,15 @@ protected:
 private:
     void onStart() override;
     void onUpdate() override;
-    /// Each picks a direction: as the route runs, or against it.
-    void MoveUp() { course_.assign(stepDir.begin(), stepDir.end()); }
-    void MoveDown() { course_.assign(stepDir.rbegin(), stepDir.rend()); }
+    /// Each picks a direction: as the route runs, or against it, and starts at its end.
+    void MoveUp();
+    void MoveDown();
 
-    /// The route in the order in which it is covered.
-    Route course_;
+    /// The waypoint headed for, and the last one.
+    int currentPathStep = 0;
+    int maxPathSteps = 0;
+    /// 1 along the route, -1 against it.
+    int direction_ = 1;
     Ref<SpriteRenderer> spriteRenderer;
 };
 

@@ -27,7 +27,7 @@ constexpr Color kPalette[]{
 StyleChooser::StyleChooser(MenuStage& stage, UnitsSpritesRefGiver& giver, std::function<void()> accepted)
     : stage_(stage), unitsSpritesRefGiver(giver), accepted_(std::move(accepted)) {
     Box& army = row().gap(8).justify(Align::Center);
-    for (UnitType type : kRosterOrder)
+    for (UnitType type : RosterOrder)
         army.append(stack(BIND(showStyleUnitBackground[type], image(basePicture(type))),
                           BIND(showStyleUnitSymbol[type], image()))
                         .size(118));
@@ -72,7 +72,7 @@ void StyleChooser::ClickOn_ChoseColorFromPalette(int swatch) {
 }
 
 void StyleChooser::ShowStyle() {
-    for (UnitType type : kRosterOrder) {
+    for (UnitType type : RosterOrder) {
         showStyleUnitBackground[type]->color = armyNewColor;
         showStyleUnitSymbol[type]->sprite = soldiersPicture(newStyle, type);
     }

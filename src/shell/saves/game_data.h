@@ -46,7 +46,7 @@ struct GameData {
     bool existRFT = false;
     int rft_time = 0, rft_supplies = 0, rft_equip = 0, rft_hi = 0, rft_hc = 0;
 
-    // One entry for each unit, in kRosterOrder; the equipment has four.
+    // One entry for each unit, in RosterOrder; the equipment has four.
     std::vector<int> ArmyHealthList = std::vector<int>(8, kFullStrength);
     std::vector<int> ArmyExpList{2001, 0, 0, 0, 701, 2001, 0, 0};
     std::vector<std::string> ArmyNameList{"Nequm Qadisu",       "III Belumah Portus Magnus",

@@ -152,7 +152,7 @@ void listSettings(Member& member, Data& data) {
 
 void checkRoster(const GameData& data) {
     std::size_t units = 0;
-    for (UnitType type : kRosterOrder) units += data.unitCount(type);
+    for (UnitType type : RosterOrder) units += data.unitCount(type);
     require(data.HQ_PlayerArmy > 0, "the army has no general");
     require(units <= kLargestArmy, "the army is too large");
     require(data.ArmyHealthList.size() == units && data.ArmyExpList.size() == units &&
@@ -163,7 +163,7 @@ void checkRoster(const GameData& data) {
         const int item = data.list_armyEquipment[i];
         require(item >= 0 && item < itemCount(Equipment::codes()[i % Equipment::size()]), "no such item of equipment");
     }
-    require(std::is_permutation(data.unitsOrder.begin(), data.unitsOrder.end(), kRosterOrder.begin()),
+    require(std::is_permutation(data.unitsOrder.begin(), data.unitsOrder.end(), RosterOrder.begin()),
             "the march order leaves out a unit type");
 }
 

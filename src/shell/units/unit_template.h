@@ -10,8 +10,8 @@ namespace velmora {
 constexpr int kFullStrength = 1000;
 
 /// The order in which an army is listed, saved and shown.
-constexpr std::array<UnitType, 7> kRosterOrder{UnitType::HQ, UnitType::LI, UnitType::HI, UnitType::LC,
-                                               UnitType::HC, UnitType::EL, UnitType::S};
+constexpr std::array<UnitType, 7> RosterOrder{UnitType::HQ, UnitType::LI, UnitType::HI, UnitType::LC,
+                                              UnitType::HC, UnitType::EL, UnitType::S};
 
 /// The order in which the unit types follow one another on the march.
 using MarchOrder = std::array<UnitType, 7>;

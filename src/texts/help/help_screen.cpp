@@ -1,5 +1,7 @@
 #include "texts/help/help_screen.h"
 
+#include <fmt/format.h>
+
 #include "platform/record.h"
 #include "shell/loader/adressables_manager.h"
 #include "shell/state/units_sprites_references.h"
@@ -44,15 +46,20 @@ Box& framed(Image& picture) {
     return stack(picture).background(theme::kBronze).padding(3);
 }
 
-Button& entryButton(Node& picture, const Localized& caption, Action action) {
+/// The caption of a screen's button, named after its screen and its place there: `text_Help_Buttons_1:3` is that of
+/// the fourth button of the first topic.
+Label& captionOf(Label& caption, HelpScreenIndex screen, std::size_t place) {
+    return caption.named(fmt::format("text_Help_Buttons_{}:{}", toInt(screen), place));
+}
+
+Button& entryButton(Node& picture, Label& caption, Action action) {
     return card(std::move(action))
         .flow(Flow::Row)
         .items(Align::Center)
         .gap(28)
         .padding(32, 12)
         .minHeight(kEntryHeight)
-        .with(picture, label(caption).fontSize(theme::kHeadingSize).grow(),
-              icon({Icon::Forward.address, theme::kBronze}));
+        .with(picture, caption.fontSize(theme::kHeadingSize).grow(), icon({Icon::Forward.address, theme::kBronze}));
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ HelpScreen::HelpScreen(Node& root, HelpScreenIndex firstScreen) : openScreen(fir
     Box& book = panel(
         header(BIND(text_Help_Title, heading(helpTopic(HelpScreenIndex::Main).caption)), ON(ClickOn_ExitHelpScreen)));
     for (HelpScreenIndex index : helpScreen.codes()) {
-        Box& screen = index == HelpScreenIndex::Main ? buildMainScreen() : buildTopicScreen(helpTopic(index));
+        Box& screen = index == HelpScreenIndex::Main ? buildMainScreen() : buildTopicScreen(index, helpTopic(index));
         book.append(
             BIND(helpScreen[index], screen.named("helpScreen:" + std::to_string(toInt(index))).grow().hidden()));
     }
@@ -90,25 +97,29 @@ Box& HelpScreen::buildMainScreen() {
     Box& topics = grid(2);
     for (HelpScreenIndex index : helpTopic(HelpScreenIndex::Main).topics) {
         const HelpTopic& topic = helpTopic(index);
+        Label& caption = captionOf(buttonLabel(topic.caption), HelpScreenIndex::Main, topics.children().size());
         topics.append(card(ON(ClickOn_OpenMainScreens, index))
                           .justify(Align::Center)
                           .gap(12)
                           .minHeight(kTopicHeight)
-                          .with(goldIcon(topic.icon, kTopicIconSize), buttonLabel(topic.caption)));
+                          .with(goldIcon(topic.icon, kTopicIconSize), caption));
     }
     return column(scroll(topics)).justify(Align::Center);
 }
 
-Box& HelpScreen::buildTopicScreen(const HelpTopic& topic) {
+Box& HelpScreen::buildTopicScreen(HelpScreenIndex screen, const HelpTopic& topic) {
     Box& entries = column().gap(12);
+    const auto caption = [&](const Localized& text) -> Label& {
+        return captionOf(label(text), screen, entries.children().size());
+    };
     for (HelpScreenIndex index : topic.topics)
-        entries.append(entryButton(goldIcon(helpTopic(index).icon, kEntryIconSize), helpTopic(index).caption,
+        entries.append(entryButton(goldIcon(helpTopic(index).icon, kEntryIconSize), caption(helpTopic(index).caption),
                                    ON(ClickOn_OpenMainScreens, index)));
     for (HelpArticle article : topic.articles) {
         const HelpEntry& entry = helpEntry(article);
         Box& picture = emblem(entry, kEntryIconSize);
         if (!entry.icon) picture.width(2.4f * kEntryIconSize).justify(Align::Center);
-        entries.append(entryButton(picture, entry.caption, ON(ClickOn_OpenInfoContent, article)));
+        entries.append(entryButton(picture, caption(entry.caption), ON(ClickOn_OpenInfoContent, article)));
     }
     return column(framed(frieze(Sprite(topic.frieze))), heading(topic.caption).margin(0, 8), scroll(entries));
 }
@@ -133,7 +144,7 @@ void HelpScreen::ClickOn_OpenInfoContent(HelpArticle index) {
     if (!isValidCode(index)) return;
     const HelpEntry& entry = helpEntry(index);
     currentScreen->setActive(false);
-    text_Help_InfoContent->setText(styledArticle(entry.text.str()));
+    text_Help_InfoContent->setText(styledArticle(entry.text.in(whatLanguage)));
     articleEmblem_->destroyChildren();
     articleEmblem_->append(emblem(entry, kEmblemSize));
     helpInfoContentScreen->setActive(true);

@@ -26,9 +26,11 @@ private:
     void onCreate() override { ClickOn_OpenMainScreens(openScreen); }
 
     Box& buildMainScreen();
-    Box& buildTopicScreen(const HelpTopic& topic);
+    Box& buildTopicScreen(HelpScreenIndex screen, const HelpTopic& topic);
     Box& buildArticleScreen();
 
+    /// The language of the articles, that of the interface when the encyclopedia was opened.
+    Language whatLanguage = interfaceLanguage();
     HelpScreenIndex openScreen;
     EnumArray<HelpScreenIndex, Ref<Node>> helpScreen;
     /// The screen of buttons opened last, also while an article covers it.

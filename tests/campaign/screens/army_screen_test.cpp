@@ -7,6 +7,7 @@
 #include "campaign/screens/unit_ui_campaign.h"
 #include "platform/scenes.h"
 #include "shell/state/assign_scene_to_load.h"
+#include "shell/state/units_sprites_references.h"
 #include "shell/units/unit_levels.h"
 #include "support/campaign_fixture.h"
 
@@ -108,6 +109,10 @@ TEST_F(ArmyScreenTest, TheGeneralAlwaysLeadsTheColumn) {
 TEST_F(ArmyScreenTest, NobodyHoldsTwoPostsAndAReplacedOfficerIsOfferedAgain) {
     game.tap("ClickOn_ArmyStats");
     game.tap("ClickOn_OpenOfficersScreen");
+    const auto& pictures = record<UnitsSpritesReferences>();
+    EXPECT_EQ(static_cast<Image*>(game.find("image_OfficerAffectedUnits:5"))->sprite,
+              pictures.unitsSprites[UnitType::S][0]);
+    EXPECT_EQ(static_cast<Image*>(game.find("image_OfficerAffectedUnitsBackground:4"))->color, pictures.playerColor);
     game.tap("ClickOn_OpenOfficersList:0");
     game.tap("ClickOn_SelectNewOfficer:9");
     regions().assignedGeneral[Region::Gaul] = 3;

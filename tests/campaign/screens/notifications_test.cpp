@@ -62,19 +62,19 @@ TEST_F(NotificationsTest, ConvoyDetailsTellEachFate) {
     EXPECT_FALSE(game.find("detailedConvoyInfo"));
 
     game.tap("ClickOn_Convoy:1");
-    EXPECT_EQ(game.textOf("journeyText"), "Convoy from Gaul travelled for 3 months and has brought:");
-    EXPECT_EQ(game.textOf("banditsText"), "It encountered bandits in Gaul and Italy and lost some goods:");
+    EXPECT_EQ(game.textOf("convoySpecificMessage:1"), "Convoy from Gaul travelled for 3 months and has brought:");
+    EXPECT_EQ(game.textOf("convoySpecificMessage:2"), "It encountered bandits in Gaul and Italy and lost some goods:");
     EXPECT_EQ(game.textOf("convoyTribute:0"), "31");
     EXPECT_EQ(game.textOf("convoyLostTribute:0"), "6");
     auditEveryLanguage();
 
     game.tap("ClickOn_Convoy:0");
-    EXPECT_NE(game.textOf("destroyedText").find("in Iberia, Gaul, Italy."), std::string::npos);
+    EXPECT_NE(game.textOf("convoySpecificMessage:0").find("in Iberia, Gaul, Italy."), std::string::npos);
     EXPECT_EQ(game.textOf("convoyDestroyedTribute:2"), "70");
-    EXPECT_FALSE(game.find("banditsText"));
+    EXPECT_FALSE(game.find("convoySpecificMessage:2"));
 
     game.tap("ClickOn_Convoy:3");
-    EXPECT_TRUE(game.find("safeText"));
+    EXPECT_TRUE(game.find("convoySpecificMessage:3"));
     game.tap("ClickOn_ExitConvoyMessage");
     EXPECT_TRUE(buttons().empty());
 }

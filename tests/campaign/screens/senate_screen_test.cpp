@@ -3,6 +3,7 @@
 #include "campaign/screens/battle_bridge.h"
 #include "campaign/screens/reinforcements.h"
 #include "campaign/world/followers.h"
+#include "shell/state/units_sprites_references.h"
 #include "support/campaign_fixture.h"
 
 namespace velmora {
@@ -30,6 +31,9 @@ TEST_F(SenateTest, RequestsStayWithinTheSupportAndOneConvoyTravelsAtATime) {
     startNew();
     campaign().senateSupport = 60;
     game.tap("ClickOn_Senate");
+    const auto* frame = static_cast<Image*>(game.find("SE_troopsSpriteBackground:1"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->color, record<UnitsSpritesReferences>().playerColor);
     game.tap("ClickOn_AskAccept");
     EXPECT_FALSE(campaign()._RFTconvoy);
     for (const char* request : {"Infantry", "Cavalry", "Supplies"}) game.tap(std::string("ClickOn_Ask") + request);

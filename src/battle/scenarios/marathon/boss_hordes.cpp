@@ -87,10 +87,10 @@ void raiseDust(const Approach& approach) {
 
 Routine lookAt(const Approach& approach) {
     const Ref<Camera> camera = mainCamera();
-    return animate(1, [camera, camStartPos = camera->object().position(), to = approach.desiredCamPos,
-                       startCamSize = camera->orthographicSize](float share) {
-        camera->object().setPosition(lerpClamped(camStartPos, to, share));
-        camera->orthographicSize = lerpClamped(startCamSize, kWatchingCameraSize, share);
+    return animate(1, [camera, camStartPos = camera->object().position(), desiredCamPos = approach.desiredCamPos,
+                       startCamSize = camera->orthographicSize, desiredCamSize = kWatchingCameraSize](float share) {
+        camera->object().setPosition(lerpClamped(camStartPos, desiredCamPos, share));
+        camera->orthographicSize = lerpClamped(startCamSize, desiredCamSize, share);
     });
 }
 

@@ -94,8 +94,8 @@ Routine looseElephants(Mercenaries army) {
 
     army.list_elephants.standing().run();
     if (!army.list_infCenter.present().empty()) {
-        const auto isThrough = [line = army.list_infCenter.centre().y](auto& unit) {
-            return unit.position().y <= line;
+        const auto isThrough = [cenInfCenPos = army.list_infCenter.centre()](auto& unit) {
+            return unit.position().y <= cenInfCenPos.y;
         };
         co_await army.list_elephants.untilLeader(isThrough, kGlanceSeconds);
     }

@@ -141,7 +141,7 @@ void MarathonScreen::SetMarathonScreen() {
 void MarathonScreen::close() {
     stopAllRoutines();
     marathonMainScreen->setActive(false);
-    startRoutine(showLevelLabel());
+    startRoutine(AnimateLevelText());
 }
 
 void MarathonScreen::UnitUI_Click(UI_unitButtonMarathon& selUnit) {
@@ -236,7 +236,7 @@ Routine MarathonScreen::countUpPoints() {
     }
 }
 
-Routine MarathonScreen::showLevelLabel() {
+Routine MarathonScreen::AnimateLevelText() {
     const Ref<Label> text = text_animatedLevel;
     text->tint(kBlack).outlined(theme::kParchment).setActive(true);
     co_await scaleOver(0.7f, text, 0, 1.4f);

@@ -40,7 +40,7 @@ private:
     void showPurchase(const char* sound);
     UnitsReference* selection() const;
     Routine countUpPoints();
-    Routine showLevelLabel();
+    Routine AnimateLevelText();
 
     MarathonRun run_;
     Ref<Node> marathonMainScreen;
