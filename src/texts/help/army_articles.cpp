@@ -16,8 +16,8 @@ const Localized info_unitsStats{
     "worse.",
 
     "ATRIBUTOS DE LAS UNIDADES\n\n"
-    "Soldados: una unidad completa tiene 1000 y queda destruida cuando los pierde todos. A medida que sus filas "
-    "clarean, golpea con menos fuerza y pierde moral. Rearmarla repone a los caídos.\n\n"
+    "Soldados: una unidad completa tiene 1000 y queda destruida cuando los pierde todos. A medida que sus filas se "
+    "aclaran, golpea con menos fuerza y pierde moral. Rearmarla repone a los caídos.\n\n"
     "Ataque: el daño que causa cuerpo a cuerpo. Depende de la experiencia, las armas, los aliados y enemigos "
     "cercanos, el terreno, el tipo de rival y el modo de combate.\n\n"
     "Defensa: reduce las bajas cuerpo a cuerpo. Depende sobre todo del modo de combate, y también de la experiencia, "
@@ -99,8 +99,8 @@ const Localized info_recruitment{
     "armée qui la dépasse ne peut repartir tant que vous n’avez pas dissous d’unité.",
 
     "RECRUTAMENTO\n\n"
-    "Longe de casa, os exércitos de Velmoro sempre dependeram muito de mercenários. Você tem três maneiras de encher "
-    "suas fileiras, até a capacidade do exército.\n\n"
+    "Longe de casa, os exércitos de Velmoro sempre dependeram muito de mercenários. Você tem três maneiras de "
+    "completar suas fileiras, até a capacidade do exército.\n\n"
     "Mercenários: são contratados com ouro em qualquer povoado, mesmo antes da conquista. Cada lugar oferece um "
     "número limitado de batalhões, e os maiores oferecem mais.\n\n"
     "Recrutas locais: os homens de um povoado conquistado podem ser treinados e armados em troca de equipamento. "

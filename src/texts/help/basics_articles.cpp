@@ -167,7 +167,8 @@ const Localized info_scouting{
     "choisie quitte la ligne et entre plus tard dans la bataille, par un côté du terrain.",
 
     "RECONHECIMENTO\n\n"
-    "Envie batedores a um povoado não conquistado perto do seu exército para saber se há inimigos ali, quantos são e "
+    "Envie batedores para um povoado não conquistado perto do seu exército para saber se há inimigos ali, quantos são "
+    "e "
     "o que pretendem. Uma emboscada que eles tenham descoberto já não pode surpreender você.\n\n"
     "Os batedores podem ser descobertos e voltar de mãos vazias. O risco é maior quando o exército inimigo é grande "
     "e a obediência da região é baixa. Cada tentativa fracassada põe o inimigo em alerta e torna a seguinte mais "
@@ -246,7 +247,7 @@ const Localized info_raiding{
     "Antes de conquistar un asentamiento puedes saquearlo, una sola vez. El saqueo da oro, víveres y equipo mucho "
     "más deprisa que el tributo, y puede salvar a un ejército a punto de pasar hambre.\n\n"
     "Tiene su precio. El asentamiento se empobrece y paga menos tributo, la amenaza de bandidos de la región aumenta "
-    "y su obediencia baja cuando tomas el lugar.\n\n"
+    "y su obediencia baja cuando lo conquistas.\n\n"
     "Un saqueo también puede provocar el ataque de un ejército enemigo, incluso de uno que estaba a salvo tras las "
     "murallas. Prepárate para luchar.",
 
@@ -262,7 +263,7 @@ const Localized info_raiding{
     "Antes de conquistar um povoado, você pode saqueá-lo, uma única vez. O saque rende ouro, suprimentos e "
     "equipamento muito mais depressa que o tributo, e pode salvar um exército prestes a passar fome.\n\n"
     "Isso tem seu preço. O povoado empobrece e paga menos tributo, a ameaça de bandidos na região aumenta e a "
-    "obediência cai quando você toma o lugar.\n\n"
+    "obediência cai quando você o conquista.\n\n"
     "Um saque também pode provocar o ataque de um exército inimigo, mesmo de um que estava a salvo atrás das "
     "muralhas. Esteja pronto para lutar.",
 
@@ -270,7 +271,7 @@ const Localized info_raiding{
     "Prima di conquistare un insediamento puoi razziarlo, una sola volta. La razzia frutta oro, provviste ed "
     "equipaggiamento molto più in fretta del tributo, e può salvare un esercito sull’orlo della fame.\n\n"
     "Ha però il suo prezzo. L’insediamento si impoverisce e paga un tributo minore, nella regione cresce la minaccia "
-    "dei banditi, e l’obbedienza cala quando prendi il luogo.\n\n"
+    "dei banditi, e l’obbedienza cala quando lo conquisti.\n\n"
     "Una razzia può anche spingere un esercito nemico ad attaccare, persino se era al sicuro dietro le mura. Tieniti "
     "pronto a combattere."};
 

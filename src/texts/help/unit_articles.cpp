@@ -55,7 +55,8 @@ const Localized info_infantry{
     "Fanteria Pesante: la spina dorsale dell’esercito, con lance, spade, grandi scudi e armature pesanti. Su un buon "
     "terreno può affrontare qualsiasi avversario, ed è forte contro la fanteria e la cavalleria leggere. Il suo peso "
     "la penalizza nelle paludi e nei fiumi.\n\n"
-    "La fanteria armata della lunga sarissa forma una falange. È molto difficile scalfirla di fronte, ma è inerme se "
+    "La fanteria armata della lunga sarissa forma una falange. È molto difficile scalfirla frontalmente, ma è inerme "
+    "se "
     "colpita di lato o alle spalle."};
 
 const Localized info_cavalry{
@@ -155,7 +156,7 @@ const Localized info_skirmishers{
     "ostacolano appena.\n\n"
     "Usali per appoggiare le altre unità con attacchi a distanza finché hanno munizioni. Tienili lontani dalla "
     "mischia, dove perdono contro tutti tranne i loro simili, e dalle cariche di cavalleria.\n\n"
-    "Sono la risposta migliore agli elefanti da guerra, che si spaventano sotto una pioggia di dardi.\n\n"
+    "Sono la risposta migliore agli elefanti da guerra, che si spaventano sotto una pioggia di proiettili.\n\n"
     "Conta anche da dove tirano. Una salva sul fianco di un’unità fa più danno di una frontale, e alle spalle, dove "
     "nessuno scudo la protegge, ne fa molto di più."};
 

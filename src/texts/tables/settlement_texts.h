@@ -13,7 +13,7 @@ struct SettlementTexts {
     static constexpr Localized text_RAID_Title{"Raid Results", "Resultado del saqueo", "Bilan du pillage",
                                                "Resultado do saque", "Esito della razzia"};
     static constexpr Localized text_REG_Title{"Settlement", "Asentamiento", "Cité", "Povoado", "Insediamento"};
-    static constexpr Localized text_REG_Owner{"Owner", "Dueño", "Maître", "Dono", "Dominio"};
+    static constexpr Localized text_REG_Owner{"Owner", "Dueño", "Maître", "Dono", "Padrone"};
     static constexpr Localized text_REG_Compliance{"Compliance", "Obediencia", "Obéissance", "Obediência",
                                                    "Obbedienza"};
     static constexpr Localized text_REG_Supplies{"Resources", "Recursos", "Ressources", "Recursos", "Risorse"};

@@ -32,7 +32,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Sagonte se dresse sur sa crête, l’une des plus grandes villes d’Ibérie et le bastion de Rome dans le sud. Ses "
      "anciens ont renvoyé vos hérauts sans les entendre, sûrs de leurs murs et des promesses romaines. Vous ne pouvez "
      "marcher au nord avec un tel ennemi dans le dos. La ville doit tomber.",
-     "Sagunto ergue-se adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
+     "Sagunto se ergue adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
      "anciãos despacharam seus arautos sem ouvi-los, confiantes nas muralhas e nas promessas romanas. Não se pode "
      "marchar para o norte com tal inimigo às costas. A cidade precisa cair.",
      "Sagunto si erge sul suo crinale, una delle più grandi città d’Iberia e il baluardo di Roma nel sud. I suoi "
@@ -133,7 +133,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "De l’herbe sous les pieds, enfin. Des hommes muets depuis des jours se mettent à rire : ils ont franchi les "
      "Alpes, et nul ne le leur ôtera jamais. En bas s’étend la plaine de l’Italie du Nord, que Rome vient de "
      "conquérir. Ses peuples se souviennent de leur liberté, et attendent de voir si vous savez vaincre.",
-     "Enfim, relva sob os pés. Homens calados havia dias agora riem, pois cruzaram os Alpes, e isso ninguém jamais "
+     "Enfim, grama sob os pés. Homens calados havia dias agora riem, pois cruzaram os Alpes, e isso ninguém jamais "
      "lhes tirará. Lá embaixo se abre a planície do norte da Itália, recém-conquistada por Roma. Seus povos se lembram "
      "da liberdade e esperam para ver se você é capaz de vencer.",
      "Erba sotto i piedi, finalmente. Ridono uomini che da giorni non parlavano, perché hanno valicato le Alpi, e "
@@ -146,14 +146,16 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma ha despertado. El grueso de su ejército aún está a una semana, pero Aulus Vercanius, a quien burlaste en el "
      "Ródano, se ha adelantado con la caballería de vanguardia y abreva sus caballos en el Tesino. Le puede la "
      "impaciencia. Golpéalo ahora, y las legiones llegarán medio ciegas a la batalla.",
-     "Rome s’est réveillée. Le gros de son armée est encore à une semaine, mais Aulus Vercanius, qui vous a manqué sur "
-     "le Rhône, a pris les devants avec la cavalerie d’avant-garde et abreuve ses chevaux au Tessin. Il est trop "
+     "Rome s’est réveillée. Le gros de son armée est encore à une semaine, mais Aulus Vercanius, qui vous a laissé "
+     "filer sur le Rhône, a pris les devants avec la cavalerie d’avant-garde et abreuve ses chevaux au Tessin. Il est "
+     "trop "
      "pressé. Frappez-le maintenant, et les légions viendront au combat à demi aveugles.",
      "Roma despertou. O grosso de seu exército ainda está a uma semana daqui, mas Aulus Vercanius, que o deixou "
-     "escapar no Ródano, adiantou-se com a cavalaria da vanguarda e dá de beber aos cavalos no Ticino. Ele tem pressa "
+     "escapar no Ródano, se adiantou com a cavalaria da vanguarda e dá de beber aos cavalos no Ticino. Ele tem pressa "
      "demais. Ataque agora, e as legiões chegarão meio cegas à batalha.",
-     "Roma si è svegliata. Il grosso del suo esercito è ancora a una settimana, ma Aulus Vercanius, che ti ha mancato "
-     "sul Rodano, è corso avanti con la cavalleria d’avanguardia e abbevera i cavalli al Ticino. Ha troppa fretta. "
+     "Roma si è svegliata. Il grosso del suo esercito è ancora a una settimana, ma Aulus Vercanius, che ti ha lasciato "
+     "sfuggire sul Rodano, è corso avanti con la cavalleria d’avanguardia e abbevera i cavalli al Ticino. Ha troppa "
+     "fretta. "
      "Colpiscilo ora, e le legioni verranno a battaglia mezze cieche."},
     // Before the Trebia.
     {"The vanguard is scattered, and riderless Roman horses graze along the river. That was only the tip of the spear. "
@@ -194,7 +196,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma da ejércitos como el campo da trigo. Gnaeus Sabrellus aguarda con uno en Ariminum, al sureste, y el cónsul "
      "Gaius Turvanius con otro más allá de los Apeninos. Entre los dos vigilan todos los buenos caminos. Toma, pues, "
      "uno malo, y cruza los montes por donde la guardia es escasa.",
-     "Rome fait lever les armées comme un champ le blé. Gnaeus Sabrellus attend avec l’une à Ariminum, au sud-est, et "
+     "Rome fait lever les armées comme un champ le blé. Gnaeus Sabrellus campe avec l’une d’elles à Ariminum, au "
+     "sud-est, et "
      "le consul Gaius Turvanius avec une autre au-delà des Apennins. À eux deux, ils surveillent toutes les bonnes "
      "routes. Prenez-en donc une mauvaise, et passez les monts là où la garde est faible.",
      "Roma dá exércitos como o campo dá trigo. Gnaeus Sabrellus espera com um em Ariminum, a sudeste, e o cônsul Gaius "
@@ -232,7 +235,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "retiendrait jusqu’à les avoir tous deux sur le dos. Mais le consul est orgueilleux : passez sous ses murs comme "
      "s’il n’existait pas, et il vous suivra. Au lac Trasimène, la route se resserre entre l’eau et les bois, et les "
      "matins sont brumeux.",
-     "Gaius Turvanius trancou-se em Arretium à espera do exército de Gnaeus Sabrellus. Um cerco o prenderia ali até "
+     "Gaius Turvanius se trancou em Arretium à espera do exército de Gnaeus Sabrellus. Um cerco o prenderia ali até "
      "que os dois caíssem sobre você. Mas o cônsul é orgulhoso: passe diante das muralhas como se ele não existisse, e "
      "ele o seguirá. Junto ao lago Trasimeno, a estrada se estreita entre a água e o bosque, e as manhãs são de névoa.",
      "Gaius Turvanius si è chiuso ad Arretium in attesa dell’esercito di Gnaeus Sabrellus. Un assedio ti terrebbe lì "
@@ -277,7 +280,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma ha llamado a filas a todo hombre capaz de llevar un escudo. Es el mayor ejército que ha reunido jamás, pero "
      "casi todo él iba tras el arado la primavera pasada. Dirígete a Cannas, donde los graneros están llenos y la "
      "llanura parece hecha para los caballos. Completa allí tus filas y deja que vengan.",
-     "Rome a appelé tout homme capable de porter un bouclier. C’est la plus grande armée qu’elle ait jamais levée, "
+     "Rome a appelé aux armes tout homme capable de porter un bouclier. C’est la plus grande armée qu’elle ait jamais "
+     "levée, "
      "mais la plupart de ses soldats poussaient la charrue au printemps dernier. Gagnez Cannes, où les greniers sont "
      "pleins et la plaine faite pour les chevaux. Complétez-y vos rangs, et laissez-les venir.",
      "Roma convocou todo homem capaz de carregar um escudo. É o maior exército que já reuniu, mas quase todo ele "
