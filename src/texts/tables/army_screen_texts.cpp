@@ -47,20 +47,25 @@ constexpr Localized kArmours[]{
 /// Something that an officer is good or bad at. Each stat changes by the same amount for every officer.
 struct Trait {
     Localized stat;
-    const char* amount;
+    Localized amount;
 };
 
+/// The amounts as each language writes a number in running text.
+constexpr Localized kHalfPoint{"0.5", "0,5", "0,5", "0,5", "0,5"};
+constexpr Localized kFivePercent{"5%", "5%", "5\u00a0%", "5%", "5%"};
+constexpr Localized kTenPercent{"10%", "10%", "10\u00a0%", "10%", "10%"};
+
 constexpr const auto& kStats = ArmyScreenTexts::string_equipment;
-constexpr Trait kAttack{kStats[EquipmentModifier::Attack], "0.5"};
-constexpr Trait kDefense{kStats[EquipmentModifier::Defence], "5%"};
-constexpr Trait kMorale{ArmyScreenTexts::text_AS_Morale, "5%"};
-constexpr Trait kRanged{kStats[EquipmentModifier::RangedAttack], "10%"};
-constexpr Trait kTerrain{kStats[EquipmentModifier::HardTerrain], "10%"};
-constexpr Trait kCharge{kStats[EquipmentModifier::ChargeDamage], "5%"};
-constexpr Trait kSpeed{{"Speed", "Velocidad", "Vitesse", "Velocidade", "Velocità"}, "10%"};
+constexpr Trait kAttack{kStats[EquipmentModifier::Attack], kHalfPoint};
+constexpr Trait kDefense{kStats[EquipmentModifier::Defence], kFivePercent};
+constexpr Trait kMorale{ArmyScreenTexts::text_AS_Morale, kFivePercent};
+constexpr Trait kRanged{kStats[EquipmentModifier::RangedAttack], kTenPercent};
+constexpr Trait kTerrain{kStats[EquipmentModifier::HardTerrain], kTenPercent};
+constexpr Trait kCharge{kStats[EquipmentModifier::ChargeDamage], kFivePercent};
+constexpr Trait kSpeed{{"Speed", "Velocidad", "Vitesse", "Velocidade", "Velocità"}, kTenPercent};
 constexpr Trait kExperience{
     {"Experience gain", "Experiencia ganada", "Gain d’expérience", "Ganho de experiência", "Esperienza ottenuta"},
-    "10%"};
+    kTenPercent};
 
 constexpr auto effects(const Trait& bonus, const Trait& secondBonus, const Trait& penalty) {
     ComposedText<160> text;

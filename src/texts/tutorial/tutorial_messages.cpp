@@ -58,11 +58,13 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "alone, or double-tap it for all the units of its type. Let us look at the orders.",
      "Cada plan fija cómo <b>combate</b> una unidad, cómo <b>se mueve</b> y hacia dónde. Toca una unidad para mandarla "
      "sola, o tócala dos veces para mandar a todas las de su tipo. Veamos las órdenes.",
-     "Chaque plan fixe comment une unité <b>combat</b>, comment elle <b>se déplace</b> et vers où. Touchez une unité "
+     "Chaque plan fixe comment une unité <b>combat</b>, comment elle <b>se déplace</b> et dans quelle direction. "
+     "Touchez une unité "
      "pour la commander seule, ou deux fois pour toutes celles de son type. Voyons les ordres.",
      "Cada plano define como a unidade <b>luta</b>, como <b>se move</b> e para onde vai. Toque em uma unidade para "
      "comandá-la sozinha, ou duas vezes para todas as do mesmo tipo. Vejamos as ordens.",
-     "Ogni piano stabilisce come un’unità <b>combatte</b>, come <b>si muove</b> e verso dove. Tocca un’unità per "
+     "Ogni piano stabilisce come un’unità <b>combatte</b>, come <b>si muove</b> e in quale direzione. Tocca un’unità "
+     "per "
      "comandarla da sola, o due volte per tutte quelle del suo tipo. Vediamo gli ordini."},
     {"<b>Balanced</b> is how a unit fights unless told otherwise. It holds its ground, with its attack and defense "
      "unchanged.",
@@ -353,7 +355,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "La schermata della logistica mostra le entrate e le uscite previste per il mese successivo."},
     {"Gifts of gold win the support of the <b>Senate</b>, and its support buys supplies, equipment and troops. Ask in "
      "good time: a convoy from the capital takes at least two months.",
-     "Los regalos de oro te ganan el apoyo del <b>Senado</b>, y con su apoyo obtienes víveres, equipo y tropas. Pide "
+     "Con regalos de oro te ganas el apoyo del <b>Senado</b>, y con su apoyo obtienes víveres, equipo y tropas. Pide "
      "con tiempo: un convoy de la capital tarda al menos dos meses.",
      "Des présents en or vous valent le soutien du <b>Sénat</b>, et ce soutien vous procure vivres, équipement et "
      "troupes. Demandez à temps : un convoi de la capitale met au moins deux mois.",
