@@ -283,7 +283,7 @@ const Localized info_giftsDemands{
     "com ela se obtêm suprimentos, equipamento, infantaria pesada ou cavalaria pesada.\n\n"
     "Tudo o que você pede parte da cidade de Velmoro e demora a chegar, por isso peça antes que a situação fique "
     "desesperadora.\n\n"
-    "Só pode haver um comboio do Senado a caminho de cada vez. Reúna tudo de que precisa em um único pedido.",
+    "Só pode haver um comboio do Senado a caminho por vez. Reúna tudo de que precisa em um único pedido.",
 
     "DONI E RICHIESTE\n\n"
     "I senatori si ricordano di chi è generoso. I doni in oro accrescono la tua influenza nel Senato di Velmorine, e "

@@ -95,7 +95,7 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "llegará a las manos adecuadas.",
      "Certaines factions du Sénat partagent votre vision de l’avenir de Velmora. Alliez-vous à elles, et chaque "
      "présent d’or tombera dans les bonnes mains.",
-     "Algumas facções do Senado partilham sua visão do futuro de Velmoro. Alie-se a elas, e cada presente de ouro "
+     "Algumas facções do Senado compartilham sua visão do futuro de Velmoro. Alie-se a elas, e cada presente de ouro "
      "chegará às mãos certas.",
      "Alcune fazioni del Senato condividono la tua idea del futuro di Velmorine. Alleati con loro, e ogni dono d’oro "
      "finirà nelle mani giuste."},

@@ -74,7 +74,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "son attaque ni sa défense.",
      "<b>Equilibrado</b> é o modo de lutar se você não ordenar outro. A unidade mantém a posição, sem alterar o ataque "
      "nem a defesa.",
-     "<b>Equilibrato</b> è il modo di combattere salvo ordine contrario. L’unità tiene il terreno, con attacco e "
+     "<b>Equilibrato</b> è il modo di combattere salvo ordine contrario. L’unità mantiene la posizione, con attacco e "
      "difesa invariati."},
     {"An <b>aggressive</b> unit presses forward in melee and pushes its opponent back. Its attack rises, but its "
      "defense falls.",
@@ -119,7 +119,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"A unit with this movement behavior will maintain its position until a new movement order is assigned.",
      "Una unidad con este modo de movimiento mantendrá su posición hasta recibir una nueva orden de movimiento.",
      "Une unité dans ce mode de déplacement tiendra sa position jusqu’à ce qu’elle reçoive un nouvel ordre de "
-     "mouvement.",
+     "déplacement.",
      "Uma unidade com este modo de movimento manterá a posição até receber uma nova ordem de movimento.",
      "Un’unità con questo modo di movimento manterrà la posizione finché non riceverà un nuovo ordine di movimento."},
     {"This concludes the basic information for the deployment phase. When you're ready, click on 'Start Battle'.",
