@@ -61,8 +61,8 @@ const Localized info_infantry{
 
 const Localized info_cavalry{
     "UNIT TYPE - CAVALRY\n\n"
-    "Light Cavalry: the fastest troops in the field, made for flanking and for riding down skirmishers. On fair "
-    "ground they can also take on light infantry, but avoid any infantry in forests, marshes and rivers. Their "
+    "Light Cavalry: the fastest troops in the field, made for flanking and for riding down skirmishers. On fair ground "
+    "they can also take on light infantry, but they should avoid any infantry in forests, marshes and rivers. Their "
     "charge is weaker than that of heavy cavalry.\n\n"
     "Heavy Cavalry: armored riders with spears, on horses bred for war. Only war elephants charge harder. Give them "
     "room to gather speed and aim them at a flank or at the rear. They struggle in forests, marshes and rivers, "

@@ -181,8 +181,8 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "valor atual, depois o normal. Fique de olho no moral, pois uma unidade abalada foge em debandada.",
      "Un’unità selezionata mostra <b>soldati</b>, <b>attacco</b>, <b>difesa</b> e <b>morale</b>: prima il valore "
      "attuale, poi quello normale. Tieni d’occhio il morale: un’unità che si perde d’animo va in rotta."},
-    {"This button opens the panel of your <b>general's bodyguard</b>. He needs no messenger: while it is open, tap a "
-     "spot on the field and he rides there.",
+    {"This button opens the panel of your <b>general's bodyguard</b>. The general needs no messenger: while the panel "
+     "is open, tap a spot on the field and he rides there.",
      "Este botón abre el panel de la <b>guardia del general</b>. No necesita mensajero: mientras esté abierto, toca un "
      "punto del campo y cabalgará hasta allí.",
      "Ce bouton ouvre le panneau de la <b>garde du général</b>. Nul besoin de messager : tant qu’il est ouvert, "
@@ -318,7 +318,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "La via per Roma attraversa quattro <b>regioni</b>: Iberia, Gallia, Gallia Cisalpina e Italia. Ognuna conta da 8 "
      "a 21 insediamenti, e ogni conquista ne aumenta il tributo."},
     {"<b>Compliance</b> is your hold on a region. The higher it is, the more tribute you receive and the safer your "
-     "scouts are. Leave more upkeep to the regional army and it grows each month.",
+     "scouts are. Leave more upkeep to the regional army and compliance grows each month.",
      "La <b>obediencia</b> mide tu control de una región. Cuanto más alta, más tributo recibes y menos riesgo corren "
      "tus exploradores. Dedica más al mantenimiento del ejército regional y la obediencia crecerá cada mes.",
      "L’<b>obéissance</b> mesure votre emprise sur une région. Plus elle est haute, plus le tribut est élevé et moins "
