@@ -235,7 +235,8 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "Le <b>temps</b> s’affiche en jour, mois et année. Il ne passe que pendant une marche, une conquête, un pillage "
      "ou une reconnaissance. À chaque fin de mois, vos soldats sont payés et nourris, et les convois apportent le "
      "tribut des régions.",
-     "O <b>tempo</b> aparece como dia, mês e ano. Ele só passa enquanto você marcha, conquista, saqueia ou explora. No "
+     "O <b>tempo</b> aparece como dia, mês e ano. Ele só passa enquanto você marcha, conquista, saqueia ou faz "
+     "reconhecimento. No "
      "fim de cada mês, seus soldados são pagos e alimentados, e os comboios trazem o tributo das regiões.",
      "Il <b>tempo</b> è indicato in giorno, mese e anno. Scorre solo mentre marci, conquisti, compi razzie o esplori. "
      "A ogni fine mese i soldati vengono pagati e nutriti, e i convogli portano il tributo delle regioni."},
