@@ -1,5 +1,6 @@
 #include "texts/tables/army_screen_texts.h"
 
+#include <string_view>
 #include <utility>
 
 #include "texts/tables/composed_text.h"
@@ -47,32 +48,39 @@ constexpr Localized kArmours[]{
 /// Something that an officer is good or bad at. Each stat changes by the same amount for every officer.
 struct Trait {
     Localized stat;
-    Localized amount;
+    const char* amount;
 };
 
-/// The amounts as each language writes a number in running text.
-constexpr Localized kHalfPoint{"0.5", "0,5", "0,5", "0,5", "0,5"};
-constexpr Localized kFivePercent{"5%", "5%", "5\u00a0%", "5%", "5%"};
-constexpr Localized kTenPercent{"10%", "10%", "10\u00a0%", "10%", "10%"};
-
 constexpr const auto& kStats = ArmyScreenTexts::string_equipment;
-constexpr Trait kAttack{kStats[EquipmentModifier::Attack], kHalfPoint};
-constexpr Trait kDefense{kStats[EquipmentModifier::Defence], kFivePercent};
-constexpr Trait kMorale{ArmyScreenTexts::text_AS_Morale, kFivePercent};
-constexpr Trait kRanged{kStats[EquipmentModifier::RangedAttack], kTenPercent};
-constexpr Trait kTerrain{kStats[EquipmentModifier::HardTerrain], kTenPercent};
-constexpr Trait kCharge{kStats[EquipmentModifier::ChargeDamage], kFivePercent};
-constexpr Trait kSpeed{{"Speed", "Velocidad", "Vitesse", "Velocidade", "Velocità"}, kTenPercent};
+constexpr Trait kAttack{kStats[EquipmentModifier::Attack], "0.5"};
+constexpr Trait kDefense{kStats[EquipmentModifier::Defence], "5%"};
+constexpr Trait kMorale{ArmyScreenTexts::text_AS_Morale, "5%"};
+constexpr Trait kRanged{kStats[EquipmentModifier::RangedAttack], "10%"};
+constexpr Trait kTerrain{kStats[EquipmentModifier::HardTerrain], "10%"};
+constexpr Trait kCharge{kStats[EquipmentModifier::ChargeDamage], "5%"};
+constexpr Trait kSpeed{{"Speed", "Velocidad", "Vitesse", "Velocidade", "Velocità"}, "10%"};
 constexpr Trait kExperience{
     {"Experience gain", "Experiencia ganada", "Gain d’expérience", "Ganho de experiência", "Esperienza ottenuta"},
-    kTenPercent};
+    "10%"};
+
+/// An amount as each language writes it in running text: with a decimal comma outside English, and with a no-break
+/// space before the French per cent sign.
+constexpr Localized inRunningText(const char* amount) {
+    constexpr Localized kWritten[]{{"0.5", "0,5", "0,5", "0,5", "0,5"},
+                                   {"5%", "5%", "5\u00a0%", "5%", "5%"},
+                                   {"10%", "10%", "10\u00a0%", "10%", "10%"}};
+    for (const Localized& written : kWritten) {
+        if (std::string_view(written.in(Language::English)) == amount) return written;
+    }
+    return Localized::same(amount);
+}
 
 constexpr auto effects(const Trait& bonus, const Trait& secondBonus, const Trait& penalty) {
     ComposedText<160> text;
     for (const Trait& trait : {bonus, secondBonus}) {
-        text << " " << trait.stat << " <color=#00FF00>+" << trait.amount << "</color> \n";
+        text << " " << trait.stat << " <color=#00FF00>+" << inRunningText(trait.amount) << "</color> \n";
     }
-    return text << " " << penalty.stat << " <color=#FF0000>-" << penalty.amount << "</color>";
+    return text << " " << penalty.stat << " <color=#FF0000>-" << inRunningText(penalty.amount) << "</color>";
 }
 
 constexpr std::array kOfficerEffects{
