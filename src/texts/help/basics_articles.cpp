@@ -12,7 +12,7 @@ const Localized info_time{
     "reach the army. Plan a few months ahead.",
 
     "TIEMPO\n\n"
-    "El tiempo es el más vital de tus recursos. Al final de cada mes hay que pagar y alimentar a las tropas, tanto "
+    "El tiempo es el más valioso de tus recursos. Al final de cada mes hay que pagar y alimentar a las tropas, tanto "
     "si han ganado una batalla como si no han salido del campamento.\n\n"
     "Toda acción hace pasar los días, ya sea mover el ejército, saquear un asentamiento o conquistarlo. El "
     "calendario se detiene mientras estudias el mapa, así que piensa antes de dar la orden.\n\n"
@@ -20,7 +20,7 @@ const Localized info_time{
     "alcanzar al ejército. Haz tus planes con unos meses de antelación.",
 
     "TEMPS\n\n"
-    "Le temps est la plus vitale de vos ressources. À la fin de chaque mois, il faut payer et nourrir les troupes, "
+    "Le temps est la plus précieuse de vos ressources. À la fin de chaque mois, il faut payer et nourrir les troupes, "
     "qu’elles aient gagné une bataille ou soient restées au camp.\n\n"
     "Chaque action fait passer les jours, qu’il s’agisse de déplacer l’armée, de piller une cité ou de la conquérir. "
     "Le calendrier s’arrête pendant que vous étudiez la carte, alors réfléchissez avant de donner vos ordres.\n\n"
@@ -28,7 +28,8 @@ const Localized info_time{
     "rejoindre l’armée. Prévoyez quelques mois à l’avance.",
 
     "TEMPO\n\n"
-    "O tempo é o mais vital dos seus recursos. No fim de cada mês é preciso pagar e alimentar as tropas, quer tenham "
+    "O tempo é o mais precioso dos seus recursos. No fim de cada mês é preciso pagar e alimentar as tropas, quer "
+    "tenham "
     "vencido uma batalha, quer tenham ficado paradas no acampamento.\n\n"
     "Toda ação faz os dias passarem, seja mover o exército, saquear um povoado ou conquistá-lo. O calendário fica "
     "parado enquanto você estuda o mapa, por isso pense antes de dar a ordem.\n\n"
@@ -36,7 +37,7 @@ const Localized info_time{
     "exército. Planeje com alguns meses de antecedência.",
 
     "TEMPO\n\n"
-    "Il tempo è la più vitale delle tue risorse. Alla fine di ogni mese le truppe vanno pagate e sfamate, che "
+    "Il tempo è la più preziosa delle tue risorse. Alla fine di ogni mese le truppe vanno pagate e sfamate, che "
     "abbiano vinto una battaglia o siano rimaste a oziare nell’accampamento.\n\n"
     "Ogni azione fa passare i giorni, che si tratti di muovere l’esercito, razziare un insediamento o conquistarlo. "
     "Il calendario resta fermo mentre studi la mappa, quindi rifletti prima di dare l’ordine.\n\n"

@@ -19,7 +19,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Estamos em 219 a.C. Roma tomou nossas ilhas e nossa prata, e agora cobiça a Ibéria. A Velmoro resta uma só "
      "resposta: você, Adrumel Zorath, e o exército que aguarda diante destas muralhas. Conduza-o pela Ibéria e pela "
      "Gália, cruze os Alpes, por onde ninguém crê que um exército possa passar, e leve a guerra aos campos de Roma.",
-     "È il 219 a.C. Roma ci ha tolto le isole e l’argento, e ora allunga la mano sull’Iberia. A Velmorine resta una "
+     "Siamo nel 219 a.C. Roma ci ha tolto le isole e l’argento, e ora allunga la mano sull’Iberia. A Velmorine resta "
+     "una "
      "sola risposta: tu, Adrumele Zorath, e l’esercito che attende sotto queste mura. Guidalo attraverso l’Iberia e la "
      "Gallia, valica le Alpi, dove nessuno crede che un esercito possa passare, e porta la guerra nei campi di Roma."},
     // Before Saguntum.
@@ -31,7 +32,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "puedes marchar al norte con semejante enemigo a la espalda. La ciudad debe caer.",
      "Sagonte se dresse sur sa crête, l’une des plus grandes villes d’Ibérie et le bastion de Rome dans le sud. Ses "
      "anciens ont renvoyé vos hérauts sans les entendre, sûrs de leurs murs et des promesses romaines. Vous ne pouvez "
-     "marcher au nord avec un tel ennemi dans le dos. La ville doit tomber.",
+     "marcher vers le nord avec un tel ennemi dans le dos. La ville doit tomber.",
      "Sagunto se ergue adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
      "anciãos despacharam seus arautos sem ouvi-los, confiantes nas muralhas e nas promessas romanas. Não se pode "
      "marchar para o norte com tal inimigo às costas. A cidade precisa cair.",
@@ -62,7 +63,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "no se inclinan ante nadie, ni ante Roma ni ante Velmoro. Sus cuernos ya se responden de colina en colina. Todo "
      "convoy de la patria ha de cruzar sus tierras: somételos, o el camino a Roma se cerrará a tu espalda.",
      "Les derniers chariots sont descendus des Pyrénées, et la Gaule s’étend devant vous, verte et aux aguets. Ses "
-     "guerriers ne plient devant personne, ni Rome ni Velmora. Déjà leurs cors se répondent de colline en colline. "
+     "guerriers ne plient devant personne, ni devant Rome ni devant Velmora. Déjà leurs cors se répondent de colline "
+     "en colline. "
      "Tous vos convois devront traverser leurs terres : soumettez-les, ou la route de Rome se refermera derrière vous.",
      "As últimas carroças desceram dos Pireneus, e a Gália se estende à sua frente, verde e vigilante. Seus guerreiros "
      "não se curvam a ninguém, nem a Roma nem a Velmoro. As trompas já se respondem de colina em colina. Todo comboio "
@@ -184,7 +186,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "poignée de cavaliers ; il accuse, dit-on, le mauvais temps. Laissez-le dire. Tout le Nord a vu que Rome peut "
      "être battue, et la route de l’Italie est ouverte.",
      "As legiões cederam, e o Trébia arrasta seus escudos até o Pó. Titus Orbellius escapou com um punhado de "
-     "cavaleiros; dizem que culpa o mau tempo. Que culpe. Todo o norte viu que Roma pode ser vencida, e o caminho da "
+     "cavaleiros; dizem que culpa o mau tempo. Deixe-o falar. Todo o norte viu que Roma pode ser vencida, e o caminho "
+     "da "
      "Itália está aberto.",
      "Le legioni hanno ceduto, e la Trebbia ne trascina gli scudi fino al Po. Titus Orbellius è fuggito con un pugno "
      "di cavalieri; si dice che dia la colpa al maltempo. Faccia pure. Tutto il nord ha visto che Roma si può battere, "
@@ -233,14 +236,15 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "niebla.",
      "Gaius Turvanius s’est enfermé dans Arretium pour y attendre l’armée de Gnaeus Sabrellus. Un siège vous y "
      "retiendrait jusqu’à les avoir tous deux sur le dos. Mais le consul est orgueilleux : passez sous ses murs comme "
-     "s’il n’existait pas, et il vous suivra. Au lac Trasimène, la route se resserre entre l’eau et les bois, et les "
+     "s’il n’existait pas, et il vous suivra. Au bord du lac Trasimène, la route se resserre entre l’eau et les bois, "
+     "et les "
      "matins sont brumeux.",
      "Gaius Turvanius se trancou em Arretium à espera do exército de Gnaeus Sabrellus. Um cerco o prenderia ali até "
      "que os dois caíssem sobre você. Mas o cônsul é orgulhoso: passe diante das muralhas como se ele não existisse, e "
      "ele o seguirá. Junto ao lago Trasimeno, a estrada se estreita entre a água e o bosque, e as manhãs são de névoa.",
      "Gaius Turvanius si è chiuso ad Arretium in attesa dell’esercito di Gnaeus Sabrellus. Un assedio ti terrebbe lì "
      "fino ad averli addosso entrambi. Ma il console è orgoglioso: sfila sotto le sue mura come se non esistesse, e ti "
-     "seguirà. Sul lago Trasimeno la strada si stringe tra l’acqua e i boschi, e le mattine sono nebbiose."},
+     "seguirà. Lungo il lago Trasimeno la strada si stringe tra l’acqua e i boschi, e le mattine sono nebbiose."},
     // After Trasimene.
     {"When the mist lifted, Gaius Turvanius lay dead among his legions, and nothing stood between you and the heart of "
      "Italy. The men are shouting for Rome. Not yet: her strength lies in the cities that send her their sons. Win "

@@ -19,7 +19,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "Estamos em 220 a.C. <b>{}</b> retorna de um verão de vitórias no centro da Ibéria, onde seu exército tomou "
      "muitas "
      "cidades e suas minas de prata.",
-     "È il 220 a.C. <b>{}</b> torna da un’estate di vittorie nel cuore dell’Iberia, dove il suo esercito ha preso "
+     "Siamo nel 220 a.C. <b>{}</b> torna da un’estate di vittorie nel cuore dell’Iberia, dove il suo esercito ha preso "
      "molte città e le loro miniere d’argento."},
     {"General, the scouts report an army coming up from the south! The local nobles have gathered a small force to bar "
      "our way. Prepare your troops.",
