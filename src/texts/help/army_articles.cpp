@@ -89,7 +89,7 @@ const Localized info_recruitment{
     "RECRUTEMENT\n\n"
     "Loin de leur patrie, les armées de Velmora ont toujours beaucoup compté sur les mercenaires. Vous avez trois "
     "moyens de remplir vos rangs, dans la limite de la capacité de l’armée.\n\n"
-    "Mercenaires : ils s’engagent contre de l’or dans toute cité, même avant sa conquête. Chacune propose un nombre "
+    "Mercenaires : on les engage contre de l’or dans toute cité, même avant sa conquête. Chacune propose un nombre "
     "limité de bataillons, et les plus grandes en offrent davantage.\n\n"
     "Recrues locales : les hommes d’une cité conquise peuvent être entraînés et armés contre de l’équipement. Ils "
     "manquent d’expérience, mais peuvent recevoir de meilleures armes et armures.\n\n"

@@ -107,7 +107,7 @@ const Localized info_cavalry{
     "Cavalleria Pesante: cavalieri corazzati, con lance e cavalli allevati per la guerra. Solo gli elefanti caricano "
     "con più forza. Lascia loro lo spazio per prendere velocità e lanciali su un fianco o alle spalle del nemico. "
     "Faticano in boschi, paludi e fiumi, dove la fanteria pesante li batte.\n\n"
-    "I cavalieri armati di proiettili possono tirare girando in cerchio cantabrico. Ogni cavalleria può anche "
+    "I cavalieri armati di proiettili possono tirare girando in cerchio cantabrico. Tutta la cavalleria può anche "
     "smontare e combattere a piedi per il resto della battaglia, e così scalare le mura."};
 
 const Localized info_skirmishers{
