@@ -210,9 +210,9 @@ const Localized info_upgrades{
 
     "APRIMORAMENTOS\n\n"
     "Na tela do exército, as tropas leves podem ser convertidas em tropas mais pesadas.\n\n"
-    "- Escaramuçadores viram Infantaria Leve.\n"
-    "- Infantaria Leve vira Infantaria Pesada.\n"
-    "- Cavalaria Leve vira Cavalaria Pesada.\n\n"
+    "- Escaramuçadores se tornam Infantaria Leve.\n"
+    "- Infantaria Leve se torna Infantaria Pesada.\n"
+    "- Cavalaria Leve se torna Cavalaria Pesada.\n\n"
     "Os aprimoramentos são pagos com equipamento. As tropas pesadas lutam melhor, mas custam mais por mês e se saem "
     "pior nas florestas e na água. Um bom exército tem um pouco de tudo.\n\n"
     "A arma, o escudo, os projéteis e a armadura da unidade também contam. Eles alteram o ataque, a defesa, a "
