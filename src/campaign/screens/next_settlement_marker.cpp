@@ -21,7 +21,7 @@ namespace velmora {
 
 namespace {
 
-constexpr Localized kScoutCaption{"Scout", "Explorar", "Reconnaître", "Explorar", "Esplora"};
+constexpr Localized kScoutCaption{"Scout", "Explorar", "Reconnaître", "Reconhecer", "Esplora"};
 constexpr Localized kMoveCaption{"March", "Marchar", "Avancer", "Marchar", "Marcia"};
 
 // Shares of the way from the next settlement back to the army.

@@ -8,9 +8,9 @@ namespace {
 
 constexpr Localized kHint{"Tap an offer to pick it. Tap it again in your army to give it back.",
                           "Toca una oferta para elegirla. Tócala de nuevo en tu ejército para devolverla.",
-                          "Touchez une offre pour la choisir. Touchez-la dans votre armée pour y renoncer.",
-                          "Toque em uma oferta para escolhê-la. Toque nela no seu exército para devolvê-la.",
-                          "Tocca un’offerta per sceglierla. Toccala nel tuo esercito per rinunciarvi."};
+                          "Touchez une offre pour la choisir. Touchez-la de nouveau dans votre armée pour y renoncer.",
+                          "Toque em uma oferta para escolhê-la. Toque nela de novo no seu exército para devolvê-la.",
+                          "Tocca un’offerta per sceglierla. Toccala di nuovo nel tuo esercito per rinunciarvi."};
 
 // Fixed, so that the cards stay under the finger while picks come and go.
 constexpr float kColumnsHeight = 690;

@@ -41,12 +41,12 @@ inline constexpr HistoricalBattle kHistoricalBattles[]{
       "Fique de tocaia junto ao lago.", "Tendi l’agguato sopra il lago."},
      217, 37, 15, BattleType::PlayerAmbushes, false, 3, {{8, 4, 4, 4, 6, 1, 0}, 20001}, Faction::Rome},
     {{"Cannae", "Cannas", "Cannes", "Canas", "Canne"},
-     {"Surround Rome’s greatest army.", "Rodea al mayor ejército de Roma.", "Encerclez la grande armée de Rome.",
-      "Cerque o maior exército de Roma.", "Accerchia la grande armata di Roma."},
+     {"Surround Rome’s greatest army.", "Rodea al mayor ejército de Roma.", "Encerclez la plus grande armée de Rome.",
+      "Cerque o maior exército de Roma.", "Accerchia il più grande esercito di Roma."},
      216, 47, 1, BattleType::Normal, true, 4, {{9, 6, 4, 6, 4, 1, 0}, 45001}, Faction::Rome},
     {{"The Last Plain", "La última llanura", "La dernière plaine", "A última planície", "L’ultima pianura"},
-     {"Save Velmora with raw recruits.", "Salva la patria con simples reclutas.", "Sauvez la patrie avec des recrues.",
-      "Salve a pátria com meros recrutas.", "Salva la patria con delle reclute."},
+     {"Save Velmora with raw recruits.", "Salva la patria con simples reclutas.", "Sauvez la patrie avec de simples recrues.",
+      "Salve a pátria com meros recrutas.", "Salva la patria con semplici reclute."},
      202, 102, 21, BattleType::Normal, true, 4, {{15, 6, 4, 0, 0, 1, 4}, 100}, Faction::Rome},
 };
 // clang-format on

@@ -12,7 +12,7 @@ const Localized info_time{
     "reach the army. Plan a few months ahead.",
 
     "TIEMPO\n\n"
-    "El tiempo es el más vital de tus recursos. Al final de cada mes hay que pagar y alimentar a las tropas, tanto "
+    "El tiempo es el más valioso de tus recursos. Al final de cada mes hay que pagar y alimentar a las tropas, tanto "
     "si han ganado una batalla como si no han salido del campamento.\n\n"
     "Toda acción hace pasar los días, ya sea mover el ejército, saquear un asentamiento o conquistarlo. El "
     "calendario se detiene mientras estudias el mapa, así que piensa antes de dar la orden.\n\n"
@@ -20,7 +20,7 @@ const Localized info_time{
     "alcanzar al ejército. Haz tus planes con unos meses de antelación.",
 
     "TEMPS\n\n"
-    "Le temps est la plus vitale de vos ressources. À la fin de chaque mois, il faut payer et nourrir les troupes, "
+    "Le temps est la plus précieuse de vos ressources. À la fin de chaque mois, il faut payer et nourrir les troupes, "
     "qu’elles aient gagné une bataille ou soient restées au camp.\n\n"
     "Chaque action fait passer les jours, qu’il s’agisse de déplacer l’armée, de piller une cité ou de la conquérir. "
     "Le calendrier s’arrête pendant que vous étudiez la carte, alors réfléchissez avant de donner vos ordres.\n\n"
@@ -28,7 +28,8 @@ const Localized info_time{
     "rejoindre l’armée. Prévoyez quelques mois à l’avance.",
 
     "TEMPO\n\n"
-    "O tempo é o mais vital dos seus recursos. No fim de cada mês é preciso pagar e alimentar as tropas, quer tenham "
+    "O tempo é o mais precioso dos seus recursos. No fim de cada mês é preciso pagar e alimentar as tropas, quer "
+    "tenham "
     "vencido uma batalha, quer tenham ficado paradas no acampamento.\n\n"
     "Toda ação faz os dias passarem, seja mover o exército, saquear um povoado ou conquistá-lo. O calendário fica "
     "parado enquanto você estuda o mapa, por isso pense antes de dar a ordem.\n\n"
@@ -36,7 +37,7 @@ const Localized info_time{
     "exército. Planeje com alguns meses de antecedência.",
 
     "TEMPO\n\n"
-    "Il tempo è la più vitale delle tue risorse. Alla fine di ogni mese le truppe vanno pagate e sfamate, che "
+    "Il tempo è la più preziosa delle tue risorse. Alla fine di ogni mese le truppe vanno pagate e sfamate, che "
     "abbiano vinto una battaglia o siano rimaste a oziare nell’accampamento.\n\n"
     "Ogni azione fa passare i giorni, che si tratti di muovere l’esercito, razziare un insediamento o conquistarlo. "
     "Il calendario resta fermo mentre studi la mappa, quindi rifletti prima di dare l’ordine.\n\n"
@@ -167,7 +168,8 @@ const Localized info_scouting{
     "choisie quitte la ligne et entre plus tard dans la bataille, par un côté du terrain.",
 
     "RECONHECIMENTO\n\n"
-    "Envie batedores a um povoado não conquistado perto do seu exército para saber se há inimigos ali, quantos são e "
+    "Envie batedores para um povoado não conquistado perto do seu exército para saber se há inimigos ali, quantos são "
+    "e "
     "o que pretendem. Uma emboscada que eles tenham descoberto já não pode surpreender você.\n\n"
     "Os batedores podem ser descobertos e voltar de mãos vazias. O risco é maior quando o exército inimigo é grande "
     "e a obediência da região é baixa. Cada tentativa fracassada põe o inimigo em alerta e torna a seguinte mais "
@@ -246,7 +248,7 @@ const Localized info_raiding{
     "Antes de conquistar un asentamiento puedes saquearlo, una sola vez. El saqueo da oro, víveres y equipo mucho "
     "más deprisa que el tributo, y puede salvar a un ejército a punto de pasar hambre.\n\n"
     "Tiene su precio. El asentamiento se empobrece y paga menos tributo, la amenaza de bandidos de la región aumenta "
-    "y su obediencia baja cuando tomas el lugar.\n\n"
+    "y su obediencia baja cuando lo conquistas.\n\n"
     "Un saqueo también puede provocar el ataque de un ejército enemigo, incluso de uno que estaba a salvo tras las "
     "murallas. Prepárate para luchar.",
 
@@ -262,7 +264,7 @@ const Localized info_raiding{
     "Antes de conquistar um povoado, você pode saqueá-lo, uma única vez. O saque rende ouro, suprimentos e "
     "equipamento muito mais depressa que o tributo, e pode salvar um exército prestes a passar fome.\n\n"
     "Isso tem seu preço. O povoado empobrece e paga menos tributo, a ameaça de bandidos na região aumenta e a "
-    "obediência cai quando você toma o lugar.\n\n"
+    "obediência cai quando você o conquista.\n\n"
     "Um saque também pode provocar o ataque de um exército inimigo, mesmo de um que estava a salvo atrás das "
     "muralhas. Esteja pronto para lutar.",
 
@@ -270,7 +272,7 @@ const Localized info_raiding{
     "Prima di conquistare un insediamento puoi razziarlo, una sola volta. La razzia frutta oro, provviste ed "
     "equipaggiamento molto più in fretta del tributo, e può salvare un esercito sull’orlo della fame.\n\n"
     "Ha però il suo prezzo. L’insediamento si impoverisce e paga un tributo minore, nella regione cresce la minaccia "
-    "dei banditi, e l’obbedienza cala quando prendi il luogo.\n\n"
+    "dei banditi, e l’obbedienza cala quando lo conquisti.\n\n"
     "Una razzia può anche spingere un esercito nemico ad attaccare, persino se era al sicuro dietro le mura. Tieniti "
     "pronto a combattere."};
 

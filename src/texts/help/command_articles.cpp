@@ -77,7 +77,7 @@ const Localized info_companions{
     "SEGUACI\n\n"
     "Con l’abilità Reggimento di seguaci, la cavalleria e gli elefanti possono accompagnare il generale, così che tu "
     "stesso possa guidarli in un aggiramento. Il primo livello consente 1 seguace, il secondo 3.\n\n"
-    "Prendi il controllo del generale e tocca una casella seguace vuota. Suona un corno, e l’unità disponibile più "
+    "Prendi il controllo del generale e tocca una casella di seguace vuota. Suona un corno, e l’unità disponibile più "
     "vicina lo raggiunge mettendosi subito a correre. Se nessuna è abbastanza vicina, nessuno risponde.\n\n"
     "Un seguace smette di seguire quando entra in combattimento, o quando tocchi di nuovo la sua casella per "
     "liberarlo."};

@@ -71,7 +71,7 @@ const Localized info_compliance{
     "recursos da região. Com 50% você recebe metade do tributo, e com 0%, absolutamente nada.\n\n"
     "Ela muda no fim de cada mês, conforme a manutenção da guarnição e o governador. Os saques a reduzem, e suas "
     "respostas aos eventos do caminho também podem reduzi-la.\n\n"
-    "Um povo hostil ainda denuncia seus batedores. Quanto menor a obediência, maior o risco de serem descobertos.",
+    "Um povo hostil também denuncia seus batedores. Quanto menor a obediência, maior o risco de serem descobertos.",
 
     "OBBEDIENZA\n\n"
     "L’obbedienza è la disponibilità degli abitanti di una regione a collaborare con te. Le risorse della regione le "
@@ -121,7 +121,7 @@ const Localized info_bandits{
     "attraversano cadano in un’imboscata, e maggiore è la parte di carico rubata. Un convoglio può andare "
     "completamente distrutto.\n\n"
     "Il tributo delle terre lontane deve passare per tutte le regioni lungo la strada, perciò una sola provincia "
-    "senza legge può costarti le entrate di molte.\n\n"
+    "senza legge può costarti le entrate di diverse.\n\n"
     "Per riportare l’ordine, lascia più risorse alla guarnigione o nomina un governatore che sappia trattare i "
     "banditi. Ogni razzia aggrava la minaccia."};
 
@@ -283,7 +283,7 @@ const Localized info_giftsDemands{
     "com ela se obtêm suprimentos, equipamento, infantaria pesada ou cavalaria pesada.\n\n"
     "Tudo o que você pede parte da cidade de Velmoro e demora a chegar, por isso peça antes que a situação fique "
     "desesperadora.\n\n"
-    "Só pode haver um comboio do Senado a caminho de cada vez. Reúna tudo de que precisa em um único pedido.",
+    "Só pode haver um comboio do Senado a caminho por vez. Reúna tudo de que precisa em um único pedido.",
 
     "DONI E RICHIESTE\n\n"
     "I senatori si ricordano di chi è generoso. I doni in oro accrescono la tua influenza nel Senato di Velmorine, e "

@@ -36,7 +36,7 @@ const Localized info_battlePlans{
     "proteger o acampamento.\n\n"
     "Todas as unidades começam no Plano I. Quando você ativa outro plano nas ordens ao exército, a trompa do general "
     "soa e todas mudam ao mesmo tempo, sem precisar de mensageiros.\n\n"
-    "Você pode segurar o centro na defensiva no Plano I, soltar a cavalaria no Plano II e lançar todos ao ataque no "
+    "Você poderia manter o centro na defensiva no Plano I, soltar a cavalaria no Plano II e lançar todos ao ataque no "
     "Plano III. O Plano III também chama a cavalaria que você tiver enviado para flanquear o inimigo.",
 
     "PIANI DI BATTAGLIA\n\n"
@@ -305,8 +305,8 @@ const Localized info_terrain{
     "unidades quedan ocultas entre los árboles hasta que se acerca un enemigo.\n\n"
     "Pantanos y vados: frenan a todos y debilitan a todos salvo a los elefantes. La caballería pesada es la que más "
     "sufre y los hostigadores, los que menos; el daño a distancia no cambia.\n\n"
-    "Aguas profundas: los grandes ríos y el mar estorban aún más a todas las tropas. Los soldados que huyen hacia "
-    "ellos se ahogan.\n\n"
+    "Aguas profundas: los grandes ríos y el mar estorban aún más a todas las tropas. Los soldados en fuga empujados "
+    "hacia ellos se ahogan.\n\n"
     "Rocas: frenan a todo el que las cruza.\n\n"
     "Murallas: dan ventaja a sus defensores, y las torres disparan a quien se acerca. Los atacantes que las escalan "
     "pierden mucha velocidad y fuerza de combate durante los primeros 12 segundos, y una parte hasta haberlas "
@@ -343,7 +343,7 @@ const Localized info_terrain{
     "Acque profonde: i grandi fiumi e il mare ostacolano ancora di più tutte le truppe. I soldati in fuga che vi "
     "finiscono annegano.\n\n"
     "Rocce: rallentano chiunque le attraversi.\n\n"
-    "Mura: avvantaggiano i difensori, e le torri tirano su chi si avvicina. Gli assalitori che le scalano perdono "
+    "Mura: avvantaggiano i difensori, e le torri bersagliano chi si avvicina. Gli assalitori che le scalano perdono "
     "molta velocità e forza per i primi 12 secondi, e una parte finché non le hanno superate."};
 
 }  // namespace velmora

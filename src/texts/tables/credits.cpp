@@ -45,7 +45,7 @@ constexpr Thanks kThanked[]{
     {
         "SDL",
         {"for picture, sound and touch", "por la imagen, el sonido y el control táctil",
-         "pour l’image, le son et le tactile", "pela imagem, pelo som e pelo toque",
+         "pour l’image, le son et le toucher", "pela imagem, pelo som e pelo toque",
          "per le immagini, il suono e il tocco"},
     },
     {

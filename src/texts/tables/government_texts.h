@@ -114,7 +114,7 @@ struct GovernmentTexts {
         " A convoy is already on its way from the Senate. You can only have one convoy in transit at a time.",
         " Ya hay un convoy del Senado en camino. Solo puede viajar uno a la vez.",
         " Un convoi du Sénat est déjà en route. Il ne peut y en avoir qu’un à la fois.",
-        " Já há um comboio do Senado a caminho. Só pode haver um em viagem de cada vez.",
+        " Já há um comboio do Senado a caminho. Só pode haver um em viagem por vez.",
         " Un convoglio del Senato è già in viaggio. Può essercene uno solo alla volta."};
     static constexpr Localized text_RFT_Title{"Support Convoy Arrived", "Ha llegado el convoy de apoyo",
                                               "Le convoi de soutien est arrivé", "O comboio de apoio chegou",

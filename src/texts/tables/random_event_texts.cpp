@@ -56,7 +56,7 @@ constinit const std::array<Localized, 15> MessageTexts::text_REM_content{{
      "ilustres.",
      "Dans le camp ennemi mis à sac, vos soldats trouvent des nobles du pays enchaînés. Libérés, ils pourraient "
      "devenir vos alliés. Mais leurs familles paieraient cher, et le Sénat de Velmora raffole des hôtes de marque.",
-     "No acampamento inimigo saqueado, seus soldados encontram nobres locais acorrentados. Livres, poderiam tornar-se "
+     "No acampamento inimigo saqueado, seus soldados encontram nobres locais acorrentados. Livres, poderiam se tornar "
      "aliados. Mas as famílias pagariam bem por eles, e o Senado de Velmoro adora hóspedes ilustres.",
      "Nell’accampamento nemico saccheggiato i tuoi soldati trovano dei nobili del luogo in catene. Liberi, potrebbero "
      "diventare alleati. Ma le famiglie pagherebbero bene per riaverli, e il Senato di Velmorine adora gli ospiti "
@@ -68,7 +68,7 @@ constinit const std::array<Localized, 15> MessageTexts::text_REM_content{{
      "Les nobles qui s’agenouillent devant vous le jour se réunissent la nuit, et cachent des lances sous leurs "
      "granges. Vous pouvez envoyer des troupes écraser le complot, au prix d’un peu de sang, ou fermer les yeux en "
      "espérant qu’il s’éteigne.",
-     "Os nobres que de dia se ajoelham diante de você reúnem-se à noite, e há lanças sob seus celeiros. Você pode "
+     "Os nobres que de dia se ajoelham diante de você se reúnem à noite, e há lanças sob seus celeiros. Você pode "
      "enviar tropas para esmagar a conspiração, ao custo de algum sangue, ou fechar os olhos e esperar que ela se "
      "apague.",
      "I nobili che di giorno ti si inginocchiano davanti si riuniscono di notte, e nascondono lance sotto i fienili. "
@@ -178,7 +178,8 @@ constinit const std::array<Localized, 15> MessageTexts::text_REM_content{{
      "weighed your chances, and they pledge you their loyalty.",
      "A tus exploradores los detuvieron en el camino y, para su sorpresa, los invitaron a cenar. Los nobles de esta "
      "provincia han sopesado tus posibilidades y te juran lealtad.",
-     "Vos éclaireurs ont été arrêtés en chemin et, à leur surprise, invités à dîner. Les nobles de cette province ont "
+     "Vos éclaireurs ont été arrêtés en chemin et, à leur grande surprise, invités à dîner. Les nobles de cette "
+     "province ont "
      "pesé vos chances, et vous jurent fidélité.",
      "Seus batedores foram detidos na estrada e, para surpresa deles, convidados a jantar. Os nobres desta província "
      "pesaram suas chances e lhe juram lealdade.",

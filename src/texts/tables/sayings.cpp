@@ -19,7 +19,7 @@ constexpr Localized kScout = Localized::same(names::kScout);
 
 constexpr std::array<Saying, kSayingCount> kSayings{{
     {{"Let the enemy choose the hour, so long as I have chosen the ground.",
-      "Que el enemigo elija la hora, mientras yo haya elegido el terreno.",
+      "Que el enemigo elija la hora, con tal de que yo haya elegido el terreno.",
       "Que l’ennemi choisisse l’heure, pourvu que j’aie choisi le terrain.",
       "Que o inimigo escolha a hora, contanto que eu tenha escolhido o terreno.",
       "Scelga pure il nemico l’ora, purché io abbia scelto il terreno."},

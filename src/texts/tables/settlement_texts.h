@@ -13,7 +13,7 @@ struct SettlementTexts {
     static constexpr Localized text_RAID_Title{"Raid Results", "Resultado del saqueo", "Bilan du pillage",
                                                "Resultado do saque", "Esito della razzia"};
     static constexpr Localized text_REG_Title{"Settlement", "Asentamiento", "Cité", "Povoado", "Insediamento"};
-    static constexpr Localized text_REG_Owner{"Owner", "Dueño", "Maître", "Dono", "Dominio"};
+    static constexpr Localized text_REG_Owner{"Owner", "Dueño", "Maître", "Dono", "Padrone"};
     static constexpr Localized text_REG_Compliance{"Compliance", "Obediencia", "Obéissance", "Obediência",
                                                    "Obbedienza"};
     static constexpr Localized text_REG_Supplies{"Resources", "Recursos", "Ressources", "Recursos", "Risorse"};
@@ -32,7 +32,7 @@ struct SettlementTexts {
          "Você executou os prisioneiros sem piedade. A obediência da região aumentou.",
          "Hai giustiziato i prigionieri senza pietà. L’obbedienza della regione è aumentata."},
         {"You have sold the prisoners to local traders in exchange for gold: ",
-         "Has vendido los prisioneros a mercaderes locales a cambio de oro: ",
+         "Has vendido a los prisioneros a mercaderes locales a cambio de oro: ",
          "Vous avez vendu les prisonniers aux marchands du pays contre de l’or : ",
          "Você vendeu os prisioneiros a mercadores locais em troca de ouro: ",
          "Hai venduto i prigionieri ai mercanti del luogo in cambio d’oro: "},
@@ -100,8 +100,8 @@ struct SettlementTexts {
     static constexpr Localized string_Sc_battalionWord{"battalions", "batallón", "bataillon", "batalhão",
                                                        "battaglione"};
     static constexpr Localized string_Sc_scoutsOnWay{
-        "The scouts are on their way...", "Los exploradores están en camino...", "Les éclaireurs sont en route...",
-        "Os batedores estão a caminho...", "Gli esploratori sono in cammino..."};
+        "The scouts are on their way...", "Los exploradores están en camino…", "Les éclaireurs sont en route…",
+        "Os batedores estão a caminho…", "Gli esploratori sono in cammino…"};
 
     // Flanking.
     static constexpr Localized text_Sc_prepEncirclement{"Prepare Flanking", "Preparar flanqueo",

@@ -95,7 +95,7 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "llegará a las manos adecuadas.",
      "Certaines factions du Sénat partagent votre vision de l’avenir de Velmora. Alliez-vous à elles, et chaque "
      "présent d’or tombera dans les bonnes mains.",
-     "Algumas facções do Senado partilham sua visão do futuro de Velmoro. Alie-se a elas, e cada presente de ouro "
+     "Algumas facções do Senado compartilham sua visão do futuro de Velmoro. Alie-se a elas, e cada presente de ouro "
      "chegará às mãos certas.",
      "Alcune fazioni del Senato condividono la tua idea del futuro di Velmorine. Alleati con loro, e ogni dono d’oro "
      "finirà nelle mani giuste."},
@@ -226,8 +226,7 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "salva fará estrago.",
      "Frecce più dritte, archi più forti, giavellotti bilanciati e buoni proiettili da fionda: con più frecciai al "
      "lavoro, ogni salva lascerà il segno."},
-    {"Teach your scouts to ride by night and to leave no tracks. The enemy cannot catch a man they never knew was "
-     "there.",
+    {"Teach your scouts to ride by night and to leave no tracks. The enemy cannot catch a man it never knew was there.",
      "Enseña a tus exploradores a cabalgar de noche y a no dejar huellas. El enemigo no puede atrapar a quien nunca "
      "supo que estaba allí.",
      "Apprenez à vos éclaireurs à chevaucher de nuit sans laisser de traces. L’ennemi ne peut prendre un homme dont il "
@@ -256,7 +255,7 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "fugir.",
      "Prometti terre e ricchezze agli uomini della tua guardia. Chi vede tutto il proprio futuro cavalcargli accanto "
      "non pensa a fuggire."},
-    {"Train cavalry regiments to follow the General wherever he rides. Lead them round a flank yourself, and strike "
+    {"Train cavalry regiments to follow the general wherever he rides. Lead them round a flank yourself, and strike "
      "where the enemy is weakest.",
      "Instruye regimientos de caballería para que sigan al general adonde vaya. Llévalos tú mismo por un flanco y "
      "golpea donde el enemigo es más débil.",
@@ -300,11 +299,11 @@ constinit const PerSkill<Localized> SkillTexts::aSkillsDescriptions{{
      "the battle.",
      "Reserva para tus mensajeros los caballos más veloces del ejército. Tus órdenes llegarán cuando aún puedan "
      "cambiar la batalla.",
-     "Réservez à vos messagers les chevaux les plus rapides de l’armée. Vos ordres arriveront quand ils peuvent encore "
-     "changer la bataille.",
-     "Reserve para os mensageiros os cavalos mais velozes do exército. Suas ordens chegarão enquanto ainda podem mudar "
-     "a batalha.",
-     "Riserva ai messaggeri i cavalli più veloci dell’esercito. I tuoi ordini arriveranno quando possono ancora "
+     "Réservez à vos messagers les chevaux les plus rapides de l’armée. Vos ordres arriveront quand ils pourront "
+     "encore changer la bataille.",
+     "Reserve para os mensageiros os cavalos mais velozes do exército. Suas ordens chegarão enquanto ainda puderem "
+     "mudar a batalha.",
+     "Riserva ai messaggeri i cavalli più veloci dell’esercito. I tuoi ordini arriveranno quando potranno ancora "
      "cambiare la battaglia."},
 }};
 

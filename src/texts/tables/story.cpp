@@ -19,7 +19,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Estamos em 219 a.C. Roma tomou nossas ilhas e nossa prata, e agora cobiça a Ibéria. A Velmoro resta uma só "
      "resposta: você, Adrumel Zorath, e o exército que aguarda diante destas muralhas. Conduza-o pela Ibéria e pela "
      "Gália, cruze os Alpes, por onde ninguém crê que um exército possa passar, e leve a guerra aos campos de Roma.",
-     "È il 219 a.C. Roma ci ha tolto le isole e l’argento, e ora allunga la mano sull’Iberia. A Velmorine resta una "
+     "Siamo nel 219 a.C. Roma ci ha tolto le isole e l’argento, e ora allunga la mano sull’Iberia. A Velmorine resta "
+     "una "
      "sola risposta: tu, Adrumele Zorath, e l’esercito che attende sotto queste mura. Guidalo attraverso l’Iberia e la "
      "Gallia, valica le Alpi, dove nessuno crede che un esercito possa passare, e porta la guerra nei campi di Roma."},
     // Before Saguntum.
@@ -31,8 +32,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "puedes marchar al norte con semejante enemigo a la espalda. La ciudad debe caer.",
      "Sagonte se dresse sur sa crête, l’une des plus grandes villes d’Ibérie et le bastion de Rome dans le sud. Ses "
      "anciens ont renvoyé vos hérauts sans les entendre, sûrs de leurs murs et des promesses romaines. Vous ne pouvez "
-     "marcher au nord avec un tel ennemi dans le dos. La ville doit tomber.",
-     "Sagunto ergue-se adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
+     "marcher vers le nord avec un tel ennemi dans le dos. La ville doit tomber.",
+     "Sagunto se ergue adiante em sua colina, uma das maiores cidades da Ibéria e o baluarte de Roma no sul. Os "
      "anciãos despacharam seus arautos sem ouvi-los, confiantes nas muralhas e nas promessas romanas. Não se pode "
      "marchar para o norte com tal inimigo às costas. A cidade precisa cair.",
      "Sagunto si erge sul suo crinale, una delle più grandi città d’Iberia e il baluardo di Roma nel sud. I suoi "
@@ -62,7 +63,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "no se inclinan ante nadie, ni ante Roma ni ante Velmoro. Sus cuernos ya se responden de colina en colina. Todo "
      "convoy de la patria ha de cruzar sus tierras: somételos, o el camino a Roma se cerrará a tu espalda.",
      "Les derniers chariots sont descendus des Pyrénées, et la Gaule s’étend devant vous, verte et aux aguets. Ses "
-     "guerriers ne plient devant personne, ni Rome ni Velmora. Déjà leurs cors se répondent de colline en colline. "
+     "guerriers ne plient devant personne, ni devant Rome ni devant Velmora. Déjà leurs cors se répondent de colline "
+     "en colline. "
      "Tous vos convois devront traverser leurs terres : soumettez-les, ou la route de Rome se refermera derrière vous.",
      "As últimas carroças desceram dos Pireneus, e a Gália se estende à sua frente, verde e vigilante. Seus guerreiros "
      "não se curvam a ninguém, nem a Roma nem a Velmoro. As trompas já se respondem de colina em colina. Todo comboio "
@@ -133,7 +135,7 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "De l’herbe sous les pieds, enfin. Des hommes muets depuis des jours se mettent à rire : ils ont franchi les "
      "Alpes, et nul ne le leur ôtera jamais. En bas s’étend la plaine de l’Italie du Nord, que Rome vient de "
      "conquérir. Ses peuples se souviennent de leur liberté, et attendent de voir si vous savez vaincre.",
-     "Enfim, relva sob os pés. Homens calados havia dias agora riem, pois cruzaram os Alpes, e isso ninguém jamais "
+     "Enfim, grama sob os pés. Homens calados havia dias agora riem, pois cruzaram os Alpes, e isso ninguém jamais "
      "lhes tirará. Lá embaixo se abre a planície do norte da Itália, recém-conquistada por Roma. Seus povos se lembram "
      "da liberdade e esperam para ver se você é capaz de vencer.",
      "Erba sotto i piedi, finalmente. Ridono uomini che da giorni non parlavano, perché hanno valicato le Alpi, e "
@@ -146,14 +148,16 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma ha despertado. El grueso de su ejército aún está a una semana, pero Aulus Vercanius, a quien burlaste en el "
      "Ródano, se ha adelantado con la caballería de vanguardia y abreva sus caballos en el Tesino. Le puede la "
      "impaciencia. Golpéalo ahora, y las legiones llegarán medio ciegas a la batalla.",
-     "Rome s’est réveillée. Le gros de son armée est encore à une semaine, mais Aulus Vercanius, qui vous a manqué sur "
-     "le Rhône, a pris les devants avec la cavalerie d’avant-garde et abreuve ses chevaux au Tessin. Il est trop "
+     "Rome s’est réveillée. Le gros de son armée est encore à une semaine, mais Aulus Vercanius, qui vous a laissé "
+     "filer sur le Rhône, a pris les devants avec la cavalerie d’avant-garde et abreuve ses chevaux au Tessin. Il est "
+     "trop "
      "pressé. Frappez-le maintenant, et les légions viendront au combat à demi aveugles.",
      "Roma despertou. O grosso de seu exército ainda está a uma semana daqui, mas Aulus Vercanius, que o deixou "
-     "escapar no Ródano, adiantou-se com a cavalaria da vanguarda e dá de beber aos cavalos no Ticino. Ele tem pressa "
+     "escapar no Ródano, se adiantou com a cavalaria da vanguarda e dá de beber aos cavalos no Ticino. Ele tem pressa "
      "demais. Ataque agora, e as legiões chegarão meio cegas à batalha.",
-     "Roma si è svegliata. Il grosso del suo esercito è ancora a una settimana, ma Aulus Vercanius, che ti ha mancato "
-     "sul Rodano, è corso avanti con la cavalleria d’avanguardia e abbevera i cavalli al Ticino. Ha troppa fretta. "
+     "Roma si è svegliata. Il grosso del suo esercito è ancora a una settimana, ma Aulus Vercanius, che ti ha lasciato "
+     "sfuggire sul Rodano, è corso avanti con la cavalleria d’avanguardia e abbevera i cavalli al Ticino. Ha troppa "
+     "fretta. "
      "Colpiscilo ora, e le legioni verranno a battaglia mezze cieche."},
     // Before the Trebia.
     {"The vanguard is scattered, and riderless Roman horses graze along the river. That was only the tip of the spear. "
@@ -182,7 +186,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "poignée de cavaliers ; il accuse, dit-on, le mauvais temps. Laissez-le dire. Tout le Nord a vu que Rome peut "
      "être battue, et la route de l’Italie est ouverte.",
      "As legiões cederam, e o Trébia arrasta seus escudos até o Pó. Titus Orbellius escapou com um punhado de "
-     "cavaleiros; dizem que culpa o mau tempo. Que culpe. Todo o norte viu que Roma pode ser vencida, e o caminho da "
+     "cavaleiros; dizem que culpa o mau tempo. Deixe-o falar. Todo o norte viu que Roma pode ser vencida, e o caminho "
+     "da "
      "Itália está aberto.",
      "Le legioni hanno ceduto, e la Trebbia ne trascina gli scudi fino al Po. Titus Orbellius è fuggito con un pugno "
      "di cavalieri; si dice che dia la colpa al maltempo. Faccia pure. Tutto il nord ha visto che Roma si può battere, "
@@ -194,7 +199,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma da ejércitos como el campo da trigo. Gnaeus Sabrellus aguarda con uno en Ariminum, al sureste, y el cónsul "
      "Gaius Turvanius con otro más allá de los Apeninos. Entre los dos vigilan todos los buenos caminos. Toma, pues, "
      "uno malo, y cruza los montes por donde la guardia es escasa.",
-     "Rome fait lever les armées comme un champ le blé. Gnaeus Sabrellus attend avec l’une à Ariminum, au sud-est, et "
+     "Rome fait lever les armées comme un champ le blé. Gnaeus Sabrellus campe avec l’une d’elles à Ariminum, au "
+     "sud-est, et "
      "le consul Gaius Turvanius avec une autre au-delà des Apennins. À eux deux, ils surveillent toutes les bonnes "
      "routes. Prenez-en donc une mauvaise, et passez les monts là où la garde est faible.",
      "Roma dá exércitos como o campo dá trigo. Gnaeus Sabrellus espera com um em Ariminum, a sudeste, e o cônsul Gaius "
@@ -230,14 +236,15 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "niebla.",
      "Gaius Turvanius s’est enfermé dans Arretium pour y attendre l’armée de Gnaeus Sabrellus. Un siège vous y "
      "retiendrait jusqu’à les avoir tous deux sur le dos. Mais le consul est orgueilleux : passez sous ses murs comme "
-     "s’il n’existait pas, et il vous suivra. Au lac Trasimène, la route se resserre entre l’eau et les bois, et les "
+     "s’il n’existait pas, et il vous suivra. Au bord du lac Trasimène, la route se resserre entre l’eau et les bois, "
+     "et les "
      "matins sont brumeux.",
-     "Gaius Turvanius trancou-se em Arretium à espera do exército de Gnaeus Sabrellus. Um cerco o prenderia ali até "
+     "Gaius Turvanius se trancou em Arretium à espera do exército de Gnaeus Sabrellus. Um cerco o prenderia ali até "
      "que os dois caíssem sobre você. Mas o cônsul é orgulhoso: passe diante das muralhas como se ele não existisse, e "
      "ele o seguirá. Junto ao lago Trasimeno, a estrada se estreita entre a água e o bosque, e as manhãs são de névoa.",
      "Gaius Turvanius si è chiuso ad Arretium in attesa dell’esercito di Gnaeus Sabrellus. Un assedio ti terrebbe lì "
      "fino ad averli addosso entrambi. Ma il console è orgoglioso: sfila sotto le sue mura come se non esistesse, e ti "
-     "seguirà. Sul lago Trasimeno la strada si stringe tra l’acqua e i boschi, e le mattine sono nebbiose."},
+     "seguirà. Lungo il lago Trasimeno la strada si stringe tra l’acqua e i boschi, e le mattine sono nebbiose."},
     // After Trasimene.
     {"When the mist lifted, Gaius Turvanius lay dead among his legions, and nothing stood between you and the heart of "
      "Italy. The men are shouting for Rome. Not yet: her strength lies in the cities that send her their sons. Win "
@@ -277,7 +284,8 @@ constinit const std::array<Localized, 21> MessageTexts::text_event{{
      "Roma ha llamado a filas a todo hombre capaz de llevar un escudo. Es el mayor ejército que ha reunido jamás, pero "
      "casi todo él iba tras el arado la primavera pasada. Dirígete a Cannas, donde los graneros están llenos y la "
      "llanura parece hecha para los caballos. Completa allí tus filas y deja que vengan.",
-     "Rome a appelé tout homme capable de porter un bouclier. C’est la plus grande armée qu’elle ait jamais levée, "
+     "Rome a appelé aux armes tout homme capable de porter un bouclier. C’est la plus grande armée qu’elle ait jamais "
+     "levée, "
      "mais la plupart de ses soldats poussaient la charrue au printemps dernier. Gagnez Cannes, où les greniers sont "
      "pleins et la plaine faite pour les chevaux. Complétez-y vos rangs, et laissez-les venir.",
      "Roma convocou todo homem capaz de carregar um escudo. É o maior exército que já reuniu, mas quase todo ele "

@@ -28,7 +28,7 @@ constinit const std::array<Localized, 5> TextManagerBattle::str_Mar_BossMsg{{
     {"Pleased with your victories so far? The Iberians would like a word. Those were only their skirmishers, sent "
      "ahead to keep you amused. That cloud of dust on the horizon is the army.",
      "¿Satisfecho con tus victorias? Los iberos tienen algo que decirte. Aquellos solo eran sus hostigadores, enviados "
-     "para entretenerte. Esa polvareda del horizonte es el ejército.",
+     "para entretenerte. Esa polvareda en el horizonte es el ejército.",
      "Fier de vos victoires ? Les Ibères ont deux mots à vous dire. Ce n’étaient que leurs tirailleurs, envoyés pour "
      "vous distraire. Ce nuage de poussière à l’horizon, c’est l’armée.",
      "Satisfeito com suas vitórias? Os iberos têm um recado para você. Aqueles eram só os escaramuçadores, enviados "

@@ -16,9 +16,10 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "tomado muchas ciudades y sus minas de plata.",
      "Nous sommes en 220 av. J.-C. <b>{}</b> rentre d’un été de victoires au cœur de l’Ibérie, où bien des cités sont "
      "tombées entre ses mains avec leurs mines d’argent.",
-     "O ano é 220 a.C. <b>{}</b> retorna de um verão de vitórias no centro da Ibéria, onde seu exército tomou muitas "
+     "Estamos em 220 a.C. <b>{}</b> retorna de um verão de vitórias no centro da Ibéria, onde seu exército tomou "
+     "muitas "
      "cidades e suas minas de prata.",
-     "È il 220 a.C. <b>{}</b> torna da un’estate di vittorie nel cuore dell’Iberia, dove il suo esercito ha preso "
+     "Siamo nel 220 a.C. <b>{}</b> torna da un’estate di vittorie nel cuore dell’Iberia, dove il suo esercito ha preso "
      "molte città e le loro miniere d’argento."},
     {"General, the scouts report an army coming up from the south! The local nobles have gathered a small force to bar "
      "our way. Prepare your troops.",
@@ -38,39 +39,42 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "casilla libre, o elige una de las <b>formaciones</b> ya preparadas.",
      "Sauf embuscade, toute bataille commence par le <b>déploiement</b>. Sélectionnez une unité et faites-la glisser "
      "sur une case libre, ou choisissez une <b>formation</b> toute prête.",
-     "Salvo em uma emboscada, toda batalha começa pelo <b>posicionamento</b>. Selecione uma unidade e arraste-a para "
+     "Exceto em caso de emboscada, toda batalha começa pelo <b>posicionamento</b>. Selecione uma unidade e arraste-a "
+     "para "
      "uma casa livre, ou escolha uma das <b>formações</b> prontas.",
      "Salvo imboscate, ogni battaglia comincia con lo <b>schieramento</b>. Seleziona un’unità e trascinala su una "
      "casella libera, oppure scegli una delle <b>formazioni</b> già pronte."},
     {"Select units to give them orders in three <b>battle plans</b>. Every battle starts with Plan I. A horn signal "
      "calls another plan whenever you wish, and the whole army obeys at once.",
-     "Selecciona unidades para darles órdenes en tres <b>planes de batalla</b>. Toda batalla empieza con el plan I. Un "
+     "Selecciona unidades para darles órdenes en tres <b>planes de batalla</b>. Toda batalla empieza con el Plan I. Un "
      "toque de cuerno activa otro plan cuando quieras, y todo el ejército obedece al instante.",
      "Sélectionnez des unités pour fixer leurs ordres dans trois <b>plans de bataille</b>. Tout combat débute par le "
-     "plan I. Un coup de cor en lance un autre à votre gré, et toute l’armée obéit aussitôt.",
-     "Selecione unidades para dar ordens em três <b>planos de batalha</b>. Toda batalha começa com o plano I. Um toque "
+     "Plan I. Un coup de cor en lance un autre à votre gré, et toute l’armée obéit aussitôt.",
+     "Selecione unidades para dar ordens em três <b>planos de batalha</b>. Toda batalha começa com o Plano I. Um toque "
      "de trompa ativa outro plano quando você quiser, e todo o exército obedece na hora.",
-     "Seleziona le unità per dar loro ordini in tre <b>piani di battaglia</b>. Ogni battaglia inizia con il piano I. "
+     "Seleziona le unità per dar loro ordini in tre <b>piani di battaglia</b>. Ogni battaglia inizia con il Piano I. "
      "Un segnale di corno ne attiva un altro quando vuoi, e tutto l’esercito obbedisce subito."},
     {"Each plan sets how a unit <b>fights</b>, how it <b>moves</b> and which way it goes. Tap a unit to command it "
      "alone, or double-tap it for all the units of its type. Let us look at the orders.",
      "Cada plan fija cómo <b>combate</b> una unidad, cómo <b>se mueve</b> y hacia dónde. Toca una unidad para mandarla "
      "sola, o tócala dos veces para mandar a todas las de su tipo. Veamos las órdenes.",
-     "Chaque plan fixe comment une unité <b>combat</b>, comment elle <b>se déplace</b> et vers où. Touchez une unité "
+     "Chaque plan fixe comment une unité <b>combat</b>, comment elle <b>se déplace</b> et dans quelle direction. "
+     "Touchez une unité "
      "pour la commander seule, ou deux fois pour toutes celles de son type. Voyons les ordres.",
      "Cada plano define como a unidade <b>luta</b>, como <b>se move</b> e para onde vai. Toque em uma unidade para "
      "comandá-la sozinha, ou duas vezes para todas as do mesmo tipo. Vejamos as ordens.",
-     "Ogni piano stabilisce come un’unità <b>combatte</b>, come <b>si muove</b> e verso dove. Tocca un’unità per "
+     "Ogni piano stabilisce come un’unità <b>combatte</b>, come <b>si muove</b> e in quale direzione. Tocca un’unità "
+     "per "
      "comandarla da sola, o due volte per tutte quelle del suo tipo. Vediamo gli ordini."},
     {"<b>Balanced</b> is how a unit fights unless told otherwise. It holds its ground, with its attack and defense "
      "unchanged.",
-     "<b>Equilibrado</b> es el modo de combatir si no ordenas otro. La unidad mantiene su terreno, sin cambios en su "
+     "<b>Equilibrado</b> es el modo de combatir si no ordenas otro. La unidad se mantiene firme, sin cambios en su "
      "ataque ni en su defensa.",
      "<b>Équilibré</b> : c’est ainsi qu’une unité combat sauf ordre contraire. Elle tient sa position, sans changer "
      "son attaque ni sa défense.",
-     "<b>Equilibrado</b> é o modo de lutar se você não ordenar outro. A unidade mantém o terreno, sem alterar o ataque "
+     "<b>Equilibrado</b> é o modo de lutar se você não ordenar outro. A unidade mantém a posição, sem alterar o ataque "
      "nem a defesa.",
-     "<b>Equilibrato</b> è il modo di combattere salvo ordine contrario. L’unità tiene il terreno, con attacco e "
+     "<b>Equilibrato</b> è il modo di combattere salvo ordine contrario. L’unità mantiene la posizione, con attacco e "
      "difesa invariati."},
     {"An <b>aggressive</b> unit presses forward in melee and pushes its opponent back. Its attack rises, but its "
      "defense falls.",
@@ -115,7 +119,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"A unit with this movement behavior will maintain its position until a new movement order is assigned.",
      "Una unidad con este modo de movimiento mantendrá su posición hasta recibir una nueva orden de movimiento.",
      "Une unité dans ce mode de déplacement tiendra sa position jusqu’à ce qu’elle reçoive un nouvel ordre de "
-     "mouvement.",
+     "déplacement.",
      "Uma unidade com este modo de movimento manterá a posição até receber uma nova ordem de movimento.",
      "Un’unità con questo modo di movimento manterrà la posizione finché non riceverà un nuovo ordine di movimento."},
     {"This concludes the basic information for the deployment phase. When you're ready, click on 'Start Battle'.",
@@ -128,18 +132,18 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"This button sets the <b>game speed</b>: paused, slow, normal or fast. Battles start at normal speed, but I have "
      "paused this one so that we can talk.",
      "Este botón fija la <b>velocidad del juego</b>: pausa, lenta, normal o rápida. Las batallas empiezan a velocidad "
-     "normal, pero he pausado esta para que podamos hablar.",
+     "normal, pero esta la he puesto en pausa para que podamos hablar.",
      "Ce bouton règle la <b>vitesse du jeu</b> : pause, lente, normale ou rapide. Les batailles commencent à vitesse "
      "normale, mais j’ai mis celle-ci en pause, le temps de vous parler.",
      "Este botão define a <b>velocidade do jogo</b>: pausa, lenta, normal ou rápida. As batalhas começam em velocidade "
-     "normal, mas pausei esta para podermos conversar.",
+     "normal, mas coloquei esta em pausa para podermos conversar.",
      "Questo pulsante regola la <b>velocità di gioco</b>: pausa, lenta, normale o veloce. Le battaglie iniziano a "
-     "velocità normale, ma ho messo in pausa questa per poterti parlare."},
+     "velocità normale, ma questa l’ho messa in pausa per poterti parlare."},
     {"The bar at the bottom weighs the <b>soldiers</b> of both armies: yours on the left in your own color, the "
      "enemy's on the right.",
      "La barra inferior compara los <b>soldados</b> de ambos ejércitos: los tuyos a la izquierda, con tu color, y los "
      "del enemigo a la derecha.",
-     "La barre du bas compare les <b>soldats</b> des deux armées : les vôtres à gauche, à votre couleur, et ceux de "
+     "La barre du bas compare les <b>soldats</b> des deux armées : les vôtres à gauche, de votre couleur, et ceux de "
      "l’ennemi à droite.",
      "A barra inferior compara os <b>soldados</b> dos dois exércitos: os seus à esquerda, na sua cor, e os do inimigo "
      "à direita.",
@@ -149,7 +153,8 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "the same order, such as to fight aggressively, to run or to fall back.",
      "Los <b>toques de cuerno</b> llegan a todo el ejército a la vez. Activan cualquiera de tus tres planes de batalla "
      "o dan a todas las unidades la misma orden, como combatir en modo agresivo, correr o replegarse.",
-     "Les <b>coups de cor</b> portent à toute l’armée à la fois. Ils lancent l’un de vos trois plans de bataille ou "
+     "Les <b>coups de cor</b> parviennent à toute l’armée à la fois. Ils lancent l’un de vos trois plans de bataille "
+     "ou "
      "donnent le même ordre à toutes les unités : passer en mode agressif, courir ou se replier, par exemple.",
      "Os <b>toques de trompa</b> alcançam todo o exército de uma vez. Eles ativam qualquer um dos seus três planos de "
      "batalha ou dão a mesma ordem a todas as unidades, como lutar no modo agressivo, correr ou recuar.",
@@ -157,15 +162,15 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "danno a ogni unità lo stesso ordine, come combattere in modo aggressivo, correre o ripiegare."},
     {"Tap one of your units to give it an order of its own. No plan foresaw it, so a <b>messenger</b> must ride out "
      "with it from your general. Army skills give you more messengers, and faster ones.",
-     "Toca una de tus unidades para darle una orden propia. Como ningún plan la preveía, un <b>mensajero</b> debe "
-     "llevarla desde tu general. Las habilidades del ejército te dan más mensajeros, y más veloces.",
+     "Toca una de tus unidades para darle una orden propia. Como ningún plan la preveía, un <b>mensajero</b> de tu "
+     "general debe llevársela. Las habilidades del ejército te dan más mensajeros, y más veloces.",
      "Touchez une de vos unités pour lui donner un ordre à part. Aucun plan ne l’ayant prévu, un <b>messager</b> doit "
      "le lui porter depuis votre général. Les compétences de l’armée rendent vos messagers plus nombreux et plus "
      "rapides.",
      "Toque em uma de suas unidades para dar uma ordem só a ela. Como nenhum plano a previa, um <b>mensageiro</b> "
-     "precisa levá-la a partir do general. As habilidades do exército dão mais mensageiros, e mais velozes.",
+     "precisa partir do general para levá-la. As habilidades do exército dão mais mensageiros, e mais velozes.",
      "Tocca una tua unità per darle un ordine tutto suo. Poiché nessun piano lo prevedeva, un <b>messaggero</b> deve "
-     "portarglielo partendo dal generale. Le abilità dell’esercito danno messaggeri più numerosi e più veloci."},
+     "partire dal generale per portarglielo. Le abilità dell’esercito danno messaggeri più numerosi e più veloci."},
     {"A selected unit shows its <b>soldiers</b>, and its <b>attack</b>, <b>defense</b> and <b>morale</b>: first as "
      "they are now, then their usual values. Watch morale, for a unit that loses heart will rout.",
      "Una unidad seleccionada muestra sus <b>soldados</b> y su <b>ataque</b>, <b>defensa</b> y <b>moral</b>: primero "
@@ -176,8 +181,8 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "valor atual, depois o normal. Fique de olho no moral, pois uma unidade abalada foge em debandada.",
      "Un’unità selezionata mostra <b>soldati</b>, <b>attacco</b>, <b>difesa</b> e <b>morale</b>: prima il valore "
      "attuale, poi quello normale. Tieni d’occhio il morale: un’unità che si perde d’animo va in rotta."},
-    {"This button opens the panel of your <b>general's bodyguard</b>. He needs no messenger: while it is open, tap a "
-     "spot on the field and he rides there.",
+    {"This button opens the panel of your <b>general's bodyguard</b>. The general needs no messenger: while the panel "
+     "is open, tap a spot on the field and he rides there.",
      "Este botón abre el panel de la <b>guardia del general</b>. No necesita mensajero: mientras esté abierto, toca un "
      "punto del campo y cabalgará hasta allí.",
      "Ce bouton ouvre le panneau de la <b>garde du général</b>. Nul besoin de messager : tant qu’il est ouvert, "
@@ -189,11 +194,12 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"There you also choose how your general fights. With the right army skills, his horn calls the nearest cavalry to "
      "ride with him, up to three <b>followers</b>. A follower that enters a melee stops following.",
      "Ahí también eliges cómo combate tu general. Con las habilidades adecuadas, su cuerno llama a la caballería más "
-     "cercana para que lo acompañe: hasta tres <b>seguidores</b>. El que entra en combate deja de seguirlo.",
+     "cercana para que lo acompañe: hasta tres <b>seguidores</b>. El que traba combate cuerpo a cuerpo deja de "
+     "seguirlo.",
      "Vous y choisissez aussi comment votre général combat. Avec les bonnes compétences, son cor appelle la cavalerie "
      "la plus proche à le suivre : jusqu’à trois <b>compagnons</b>. Celui qui entre en mêlée cesse de le suivre.",
      "Ali você também escolhe como o general luta. Com as habilidades certas, a trompa dele chama a cavalaria mais "
-     "próxima para acompanhá-lo: até três <b>seguidores</b>. Quem entra em combate deixa de segui-lo.",
+     "próxima para acompanhá-lo: até três <b>seguidores</b>. O seguidor que entra no corpo a corpo deixa de segui-lo.",
      "Lì scegli anche come combatte il generale. Con le abilità giuste, il suo corno chiama la cavalleria più vicina a "
      "seguirlo: fino a tre <b>seguaci</b>. Chi entra in mischia smette di seguirlo."},
     {"The <b>Help</b> button opens the Encyclopedia at any time, in battle and on the campaign map. Now set the game "
@@ -229,7 +235,8 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "Le <b>temps</b> s’affiche en jour, mois et année. Il ne passe que pendant une marche, une conquête, un pillage "
      "ou une reconnaissance. À chaque fin de mois, vos soldats sont payés et nourris, et les convois apportent le "
      "tribut des régions.",
-     "O <b>tempo</b> aparece como dia, mês e ano. Ele só passa enquanto você marcha, conquista, saqueia ou explora. No "
+     "O <b>tempo</b> aparece como dia, mês e ano. Ele só passa enquanto você marcha, conquista, saqueia ou faz "
+     "reconhecimento. No "
      "fim de cada mês, seus soldados são pagos e alimentados, e os comboios trazem o tributo das regiões.",
      "Il <b>tempo</b> è indicato in giorno, mese e anno. Scorre solo mentre marci, conquisti, compi razzie o esplori. "
      "A ogni fine mese i soldati vengono pagati e nutriti, e i convogli portano il tributo delle regioni."},
@@ -247,7 +254,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "from raids, and from the Senate if you have its support.",
      "Los <b>víveres</b> mantienen vivo a tu ejército: si se agotan, o si falta el oro, tus hombres desertan. Proceden "
      "de las regiones, de los saqueos y del Senado, si cuentas con su apoyo.",
-     "Les <b>vivres</b> font subsister votre armée : s’ils viennent à manquer, ou bien l’or, vos hommes désertent. Ils "
+     "Les <b>vivres</b> maintiennent votre armée en vie : si eux ou l’or viennent à manquer, vos hommes désertent. Ils "
      "proviennent des régions, des pillages et du Sénat, si vous avez son soutien.",
      "Os <b>suprimentos</b> mantêm o exército vivo: se eles ou o ouro acabarem, seus homens desertam. Vêm das regiões, "
      "dos saques e do Senado, se você tiver o apoio dele.",
@@ -274,7 +281,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "I sette pulsanti sopra le risorse governano la campagna: esercito, reclutamento, abilità, regioni, logistica, "
      "Senato e mappa. Aprili pure mentre te li illustro."},
     {"The <b>Army</b> screen tells you all about each of your units. There you can rearm, upgrade or disband them.",
-     "La pantalla del <b>ejército</b> te informa de todo sobre cada unidad. Ahí puedes rearmarlas, mejorarlas o "
+     "La pantalla del <b>ejército</b> te lo cuenta todo sobre cada unidad. Ahí puedes rearmarlas, mejorarlas o "
      "disolverlas.",
      "L’écran de l’<b>armée</b> vous dit tout de chacune de vos unités. Vous pouvez les y réarmer, les améliorer ou "
      "les dissoudre.",
@@ -304,7 +311,7 @@ constexpr Localized kMessages[kTutorialMessageCount]{
     {"The road to Rome crosses four <b>regions</b>: Iberia, Gaul, Cisalpine Gaul and Italy. Each has from 8 to 21 "
      "settlements, and every one that you capture adds to its tribute.",
      "El camino a Roma cruza cuatro <b>regiones</b>: Iberia, Galia, Galia Cisalpina e Italia. Cada una tiene entre 8 y "
-     "21 asentamientos, y cada uno que conquistas aumenta su tributo.",
+     "21 asentamientos, y cada uno que conquistes aumenta su tributo.",
      "La route de Rome traverse quatre <b>régions</b> : l’Ibérie, la Gaule, la Gaule cisalpine et l’Italie. Chacune "
      "compte de 8 à 21 cités, et chaque conquête augmente son tribut.",
      "O caminho para Roma cruza quatro <b>regiões</b>: Ibéria, Gália, Gália Cisalpina e Itália. Cada uma tem de 8 a 21 "
@@ -312,16 +319,16 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "La via per Roma attraversa quattro <b>regioni</b>: Iberia, Gallia, Gallia Cisalpina e Italia. Ognuna conta da 8 "
      "a 21 insediamenti, e ogni conquista ne aumenta il tributo."},
     {"<b>Compliance</b> is your hold on a region. The higher it is, the more tribute you receive and the safer your "
-     "scouts are. Leave more upkeep to the regional army and it grows each month.",
+     "scouts are. Leave more upkeep to the regional army and compliance grows each month.",
      "La <b>obediencia</b> mide tu control de una región. Cuanto más alta, más tributo recibes y menos riesgo corren "
-     "tus exploradores. Dedica más al mantenimiento del ejército regional y crecerá cada mes.",
+     "tus exploradores. Dedica más al mantenimiento del ejército regional y la obediencia crecerá cada mes.",
      "L’<b>obéissance</b> mesure votre emprise sur une région. Plus elle est haute, plus le tribut est élevé et moins "
-     "vos éclaireurs courent de risques. Consacrez davantage à l’entretien de l’armée régionale et elle croîtra chaque "
-     "mois.",
+     "vos éclaireurs courent de risques. Consacrez davantage à l’entretien de l’armée régionale et l’obéissance "
+     "croîtra chaque mois.",
      "A <b>obediência</b> mede seu controle sobre a região. Quanto mais alta, mais tributo você recebe e menos risco "
      "correm seus batedores. Destine mais à manutenção do exército regional e ela crescerá todo mês.",
      "L’<b>obbedienza</b> misura il tuo controllo su una regione. Più è alta, più tributo ricevi e meno rischiano gli "
-     "esploratori. Destina di più al mantenimento dell’esercito regionale e crescerà ogni mese."},
+     "esploratori. Destina di più al mantenimento dell’esercito regionale e l’obbedienza crescerà ogni mese."},
     {"The <b>regional army</b> collects the tribute and keeps bandits down. Name a <b>governor</b> to command it: each "
      "has his own effect on tribute, compliance and bandits.",
      "El <b>ejército regional</b> recauda el tributo y mantiene a raya a los bandidos. Nombra a un <b>gobernador</b> "
@@ -349,9 +356,9 @@ constexpr Localized kMessages[kTutorialMessageCount]{
      "La schermata della logistica mostra le entrate e le uscite previste per il mese successivo."},
     {"Gifts of gold win the support of the <b>Senate</b>, and its support buys supplies, equipment and troops. Ask in "
      "good time: a convoy from the capital takes at least two months.",
-     "Los regalos de oro te ganan el apoyo del <b>Senado</b>, y con su apoyo obtienes víveres, equipo y tropas. Pide "
+     "Con regalos de oro te ganas el apoyo del <b>Senado</b>, y con su apoyo obtienes víveres, equipo y tropas. Pide "
      "con tiempo: un convoy de la capital tarda al menos dos meses.",
-     "Des présents en or vous gagnent le soutien du <b>Sénat</b>, et ce soutien vous procure vivres, équipement et "
+     "Des présents en or vous valent le soutien du <b>Sénat</b>, et ce soutien vous procure vivres, équipement et "
      "troupes. Demandez à temps : un convoi de la capitale met au moins deux mois.",
      "Presentes em ouro conquistam o apoio do <b>Senado</b>, e esse apoio rende suprimentos, equipamento e tropas. "
      "Peça com antecedência: um comboio da capital leva ao menos dois meses.",
