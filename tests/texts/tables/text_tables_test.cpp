@@ -45,6 +45,16 @@ TEST(SkillEffects, TellTheCurrentAndTheNextLevel) {
     }
 }
 
+TEST(SkillEffects, WriteDecimalCommasOutsideEnglish) {
+    const auto shown = [](Language language) {
+        return TextManager::GetCurrentNextSkillsDisplay(toInt(language), toInt(ArmySkill::SupplyLines),
+                                                        skillsWith(ArmySkill::SupplyLines, 1))
+            .first;
+    };
+    EXPECT_EQ(shown(Language::Spanish), "Recursos de las regiones: +1,00%");
+    EXPECT_EQ(shown(Language::French), "Ressources des régions\u00a0: +1,00\u00a0%");
+}
+
 TEST(SkillEffects, AreEmptyForAnUnknownLanguageOrSkill) {
     for (const auto& [language, skill] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 27}}) {
         const auto shown = TextManager::GetCurrentNextSkillsDisplay(language, skill, ArmySkills{});
