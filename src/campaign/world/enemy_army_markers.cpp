@@ -74,8 +74,11 @@ void EnemyArmyMarkers::advanceOn(Vec2 playerPos) {
     const ScoutInfo known = record<ScoutManager>().infoStatus[ScoutManager::kCurrent];
     if (known == ScoutInfo::NotScouted || known == ScoutInfo::Failed)
         CampaignEnemyArmyAppear(record<LocalCampaignSave>().currectIconScript->iconNumber, ScoutManager::kCurrent);
-    for (EnemyArmyCampaign* token : enemyArmyRefCurrent)
-        if (token) token->startRoutine(token->MoveToPlayer(playerPos));
+    // The second token only ever joins a first one.
+    for (EnemyArmyCampaign* token : enemyArmyRefCurrent) {
+        if (!token) break;
+        token->startRoutine(token->MoveToPlayer(playerPos));
+    }
 }
 
 }  // namespace velmora

@@ -51,12 +51,20 @@ struct Trait {
     const char* amount;
 };
 
+/// The officers' cards write some stat names in English with a capital on the second word.
+constexpr Localized capitalised(const Localized& stat, const char* english) {
+    return {english, stat.in(Language::Spanish), stat.in(Language::French), stat.in(Language::Portuguese),
+            stat.in(Language::Italian)};
+}
+
 constexpr const auto& kStats = ArmyScreenTexts::string_equipment;
 constexpr Trait kAttack{kStats[EquipmentModifier::Attack], "0.5"};
 constexpr Trait kDefense{kStats[EquipmentModifier::Defence], "5%"};
 constexpr Trait kMorale{ArmyScreenTexts::text_AS_Morale, "5%"};
-constexpr Trait kRanged{kStats[EquipmentModifier::RangedAttack], "10%"};
-constexpr Trait kTerrain{kStats[EquipmentModifier::HardTerrain], "10%"};
+constexpr Trait kRanged{capitalised(kStats[EquipmentModifier::RangedAttack], "Range Attack"), "10%"};
+constexpr Trait kTerrain{capitalised(kStats[EquipmentModifier::HardTerrain], "Hard Terrain"), "10%"};
+/// Only the second officer's card keeps the stat's own spelling.
+constexpr Trait kTerrainAsStat{kStats[EquipmentModifier::HardTerrain], "10%"};
 constexpr Trait kCharge{kStats[EquipmentModifier::ChargeDamage], "5%"};
 constexpr Trait kSpeed{{"Speed", "Velocidad", "Vitesse", "Velocidade", "Velocità"}, "10%"};
 constexpr Trait kExperience{
@@ -84,7 +92,7 @@ constexpr auto effects(const Trait& bonus, const Trait& secondBonus, const Trait
 }
 
 constexpr std::array kOfficerEffects{
-    effects(kAttack, kCharge, kDefense),    effects(kTerrain, kExperience, kCharge),
+    effects(kAttack, kCharge, kDefense),    effects(kTerrainAsStat, kExperience, kCharge),
     effects(kSpeed, kCharge, kTerrain),     effects(kDefense, kMorale, kExperience),
     effects(kRanged, kTerrain, kAttack),    effects(kRanged, kSpeed, kMorale),
     effects(kDefense, kTerrain, kAttack),   effects(kMorale, kExperience, kSpeed),

@@ -277,7 +277,7 @@ constinit const std::array<Localized, 20> MessageTexts::text_REM_conclusion{{
      "Você não admitiu o batalhão no exército, mas o destinou à guarnição. A ameaça de bandidos na região diminui.",
      "Non hai accolto il battaglione nell’esercito, ma lo hai assegnato alla guarnigione. La minaccia dei banditi "
      "nella regione diminuisce."},
-    {"You accepted the offering from local plebeians. Gained 100 supplies and region's compliance has slightly "
+    {"You accepted the offering from local plebeians. Gained 100 supplies and region's compliance has slighty "
      "improved.",
      "Has aceptado la ofrenda de los aldeanos. Obtienes 100 de víveres y la obediencia de la región aumenta un poco.",
      "Vous avez accepté l’offrande des villageois. Vos vivres augmentent de 100 et l’obéissance de la région progresse "

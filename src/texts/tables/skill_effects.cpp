@@ -85,7 +85,7 @@ constexpr PerSkill<SkillEffect> kEffects{{
      {"Survival chance: +{0}%", "Probabilidad de sobrevivir: +{0}%", "Chances de survie : +{0} %",
       "Chance de sobrevivência: +{0}%", "Probabilità di sopravvivenza: +{0}%"}},
     {Form::Change,
-     {"Melee damage: +{0}%", "Daño cuerpo a cuerpo: +{0}%", "Dégâts en mêlée : +{0} %", "Dano corpo a corpo: +{0}%",
+     {"Meele damage: +{0}%", "Daño cuerpo a cuerpo: +{0}%", "Dégâts en mêlée : +{0} %", "Dano corpo a corpo: +{0}%",
       "Danni in mischia: +{0}%"}},
     {Form::Change,
      {"Range damage: +{0}%", "Daño a distancia: +{0}%", "Dégâts à distance : +{0} %", "Dano à distância: +{0}%",

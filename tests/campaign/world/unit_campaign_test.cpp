@@ -169,6 +169,18 @@ TEST_F(MarchTest, AScoutedAmbushIsShownOnceAndClosesInAtTheBattle) {
     EXPECT_NEAR(gap - distance(flank.position(), army), 0.145f, 0.005f);
 }
 
+TEST_F(MarchTest, ASecondTokenWithoutAFirstStaysPut) {
+    standAt(9);
+    record<ScoutManager>().infoStatus[ScoutManager::kCurrent] = ScoutInfo::EnemyFound;
+    world.enemyMarkers->CampaignEnemyArmyAppear(10, ScoutManager::kCurrent);
+    world.enemyMarkers->enemyArmyRefCurrent[0]->object().destroy();
+    game.frame();
+    const Vec2 flank = world.enemyMarkers->enemyArmyRefCurrent[1]->object().position();
+    world.enemyMarkers->advanceOn(token.object().position());
+    game.wait(1);
+    EXPECT_EQ(world.enemyMarkers->enemyArmyRefCurrent[1]->object().position(), flank);
+}
+
 TEST_F(MarchTest, AnUnscoutedGarrisonAppearsAtTheBattleAndKeepsToItsWalls) {
     standAt(5);
     world.enemyMarkers->advanceOn(token.object().position());

@@ -93,6 +93,13 @@ TEST(OfficerTexts, ListTwoBonusesAndAPenalty) {
     EXPECT_STREQ(TextManager::string_officers[0][1].in(Language::English),
                  " Attack <color=#00FF00>+0.5</color> \n Charge damage <color=#00FF00>+5%</color> \n"
                  " Defense <color=#FF0000>-5%</color>");
+    // The cards spell two stat names with a capital, except the second officer's.
+    EXPECT_STREQ(TextManager::string_officers[4][1].in(Language::English),
+                 " Range Attack <color=#00FF00>+10%</color> \n Hard Terrain <color=#00FF00>+10%</color> \n"
+                 " Attack <color=#FF0000>-0.5</color>");
+    EXPECT_STREQ(TextManager::string_officers[1][1].in(Language::English),
+                 " Hard terrain <color=#00FF00>+10%</color> \n Experience gain <color=#00FF00>+10%</color> \n"
+                 " Charge damage <color=#FF0000>-5%</color>");
     EXPECT_STREQ(TextManager::string_officers[TextManager::kEmptyPost][1].in(Language::French), "");
 }
 
