@@ -110,6 +110,7 @@ void UnitMovement::strike(UnitMovement& enemy, bool isFront) {
 float UnitMovement::CalculateDamage(const UnitMovement& targetScript, bool isFront) {
     const UnitType type = targetScript.unitType;
     const bool isHeavyMount = type == UnitType::HC || type == UnitType::HQ || type == UnitType::EL;
+    // Spears and pikes tell against horse: on foot against any mounted target, in the saddle against the heavy mounts.
     const bool antiCavalryCounts = isFront && (isCav ? isHeavyMount : targetScript.isCav);
     const float base = damage + (antiCavalryCounts ? anticavDmg : 0);
     const float shock = isCav && isCharging && type != UnitType::EL ? chargeMultPerType * kChargeShock[type] : 1;
