@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kPlans = 3;
 constexpr float kFrontRankShare = 0.85f;
+/// How many places at each end of the line stand a row ahead.
+constexpr int kWingPlaces = 4;
 /// After so long without a blow, the commander goes looking for the enemy.
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
@@ -72,15 +74,17 @@ void Commander::place(UnitMovement& unit, GridCell cell) {
     drag(unit, cell);
 }
 
-void Commander::placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken) {
+void Commander::placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken, int wingsFrom) {
     for (UnitMovement* unit : units) {
         const int fromCentre = (placesTaken % kGridColumns + 1) / 2;
         const int column = kGridColumns / 2 + (placesTaken % 2 ? -fromCentre : fromCentre);
-        place(*unit, playerDefaultCells[(row + placesTaken++ / kGridColumns) * kGridColumns + column]);
+        const int rank = placesTaken >= wingsFrom ? row - 1 : row;
+        place(*unit, playerDefaultCells[(rank + placesTaken++ / kGridColumns) * kGridColumns + column]);
     }
 }
 
-// A wide line with the best foot in its centre, the weakest in support, and the horse at its ends.
+// A wide line with the best foot in its centre, the weakest in support, and the horse at its ends. The outer places
+// stand a row ahead, so that the ends of the line close round those of the enemy's.
 void Commander::drawUpLine() {
     UnitList army = registry_.playerUnitsList;
     const auto worth = [](const UnitMovement* unit) {
@@ -98,8 +102,10 @@ void Commander::drawUpLine() {
             .push_back(unit);
     }
     const int front = int(std::ceil(float(foot.size()) * kFrontRankShare));
-    placeRank(std::span(foot).first(front), 1, 0);
-    placeRank(horse, 1, front);
+    // A horde would take wings that stand ahead in the flank before the rest of the line came up.
+    const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
+    placeRank(std::span(foot).first(front), 1, 0, wingsFrom);
+    placeRank(horse, 1, front, wingsFrom);
     placeRank(std::span(foot).subspan(front), 2, 0);
     placeRank(skirmishers, 3, 0);
     placeRank(general, kGridRows - 1, 0);

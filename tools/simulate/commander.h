@@ -27,8 +27,8 @@ public:
 
 private:
     void place(UnitMovement& unit, GridCell cell);
-    /// Fills a row from its centre outwards.
-    void placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken);
+    /// Fills a row from its centre outwards. The places from `wingsFrom` on go a row further forward.
+    void placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken, int wingsFrom = kGridCells);
     void drawUpLine();
     void setPlan(int plan, MoveMode mode);
     void survey();
