@@ -9,6 +9,10 @@ namespace velmora {
 
 class Object;
 
+/// How many pictures of farmland and of trees the build paints to be strewn over the generated ground.
+inline constexpr int kMarathonFieldPictures = 3;
+inline constexpr int kMarathonCopsePictures = 5;
+
 /// What makes one marathon level's ground differ from the next.
 struct GroundParameters {
     float _random1 = 10;     ///< 10 to 150: which stretch of country it is.
