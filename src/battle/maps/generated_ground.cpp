@@ -4,6 +4,7 @@
 #include "battle/maps/battle_map_objects.h"
 #include "battle/maps/battlefield.h"
 #include "battle/maps/noise.h"
+#include "battle/maps/outline.h"
 #include "platform/random.h"
 #include "platform/renderers.h"
 
@@ -38,9 +39,8 @@ Color landColor(const GroundParameters& parameters, Vec2 at, float height) {
 }
 
 /// Patches of farmland and copses, strewn alike whenever the parameters are alike.
-void strewFeatures(Object& ground, const GroundParameters& parameters) {
+void strewFeatures(Object& ground, const GroundParameters& parameters, const MapDescription& map) {
     constexpr Vec2 kFieldsSize{11, 8};
-    constexpr Vec2 kCopseSize{5.5f, 5.5f};
     Random random(std::uint64_t(parameters._random1 * 7919) * 31 + std::uint64_t(parameters._random3 * 104729));
     const float washedOut = clamp01(2 * (1 - parameters._color1.a));
     const auto place = [&](const std::string& picture, Vec2 size, Vec2 at, float angle) {
@@ -64,15 +64,34 @@ void strewFeatures(Object& ground, const GroundParameters& parameters) {
             "battle_maps/marathon_fields_" + std::to_string(random.range(0, kMarathonFieldPictures));
         place(picture, kFieldsSize * random.range(0.85f, 1.15f), at, random.range(-35.0f, 35.0f));
     }
-    // Copses stand off the field: on it, the map's own trees are all there is.
+    // The map's forests run on beyond the field, where only the ground shows them; copses of its lone trees
+    // dot the country round it.
+    const auto wood = [&](std::string_view species, int variant) {
+        const bool isKnown =
+            std::find(std::begin(kWoodSpecies), std::end(kWoodSpecies), species) != std::end(kWoodSpecies);
+        return "battle_maps/marathon_wood_" + std::string(isKnown ? species : kWoodSpecies[0]) + "_" +
+               std::to_string(variant);
+    };
+    constexpr Vec2 kWoodSize{6, 6};
+    constexpr float kStandSpacing = 2.1f;
+    for (const MapShape& forest : map.shapes) {
+        if (forest.kind != ShapeKind::Forest) continue;
+        const Rect bounds = boundsOf(forest.outline);
+        for (float y = bounds.min.y; y <= bounds.max.y; y += kStandSpacing) {
+            for (float x = bounds.min.x; x <= bounds.max.x; x += kStandSpacing) {
+                const Vec2 at = Vec2{x, y} + Vec2{random.range(-0.5f, 0.5f), random.range(-0.5f, 0.5f)};
+                if (!encloses(forest.outline, at) || kField.grown(0.3f).contains(at)) continue;
+                place(wood(forest.style, 0), kWoodSize * random.range(0.9f, 1.15f), at, 0);
+            }
+        }
+    }
     const int copses = random.range(14, 22);
     for (int i = 0; i < copses; ++i) {
         const Vec2 at = anywhere(kField.grown(9));
-        const std::string picture =
-            "battle_maps/marathon_copse_" + std::to_string(random.range(0, kMarathonCopsePictures));
-        const float size = random.range(0.9f, 1.3f);
+        const int variant = random.range(0, kMarathonWoodPictures);
+        const float size = random.range(0.85f, 1.2f);
         if (kField.grown(1).contains(at)) continue;
-        place(picture, kCopseSize * size, at, 0);
+        place(wood(map.loneTreeSpecies, variant), kWoodSize * size, at, 0);
     }
 }
 
@@ -108,7 +127,7 @@ std::vector<std::uint8_t> generateGroundPixels(const GroundParameters& parameter
     return rgba;
 }
 
-Object& makeGeneratedGround(const GroundParameters& parameters) {
+Object& makeGeneratedGround(const GroundParameters& parameters, int mapIndex) {
     Object& ground = createObject("marathonBM", kFieldCentre);
     const Sprite land =
         Sprite::fromPixels(kGroundPixels, kGroundPixels, generateGroundPixels(parameters, kGroundPixels));
@@ -124,7 +143,7 @@ Object& makeGeneratedGround(const GroundParameters& parameters) {
                 daylightAt(at) * (1 - shadeBeyondSurround(at));
         }
     }
-    strewFeatures(ground, parameters);
+    strewFeatures(ground, parameters, loadMapDescription(mapIndex));
     return ground;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bake/battle_maps/painters.h"
 #include "bake/battle_maps/tree_layer.h"
+#include "bake/battle_maps/woods.h"
 #include "bake/picture_file.h"
 #include "battle/maps/generated_ground.h"
 
@@ -63,21 +64,21 @@ void bakeFields(int variant, const fs::path& path) {
         area, [&](Canvas& canvas) { paintFarmland(canvas, survey); }, path);
 }
 
-/// A few trees together, or one alone, with their shadows.
-void bakeCopse(int variant, const fs::path& path) {
-    constexpr Foliage kLeaves[]{Foliage::Green, Foliage::Spring, Foliage::Dark, Foliage::Green};
-    const int trees[]{1, 2, 4, 7, 11};
-    const Rect area = Rect::around({-25, 0}, Vec2{5.5f});
-    Random random(std::uint64_t(variant) * 31 + 5);
-    std::vector<Tree> copse;
-    const int count = trees[variant % std::size(trees)];
-    for (int i = 0; i < count; ++i) {
-        const Vec2 at = area.centre() + random.insideUnitCircle() * (0.35f * std::sqrt(float(count)));
-        const Crown crown = random.value() < 0.2f ? Crown::Pointed : Crown::Round;
-        copse.push_back(
-            {at, random.range(0.3f, 0.46f), random.pick(kLeaves), crown, std::uint64_t(random.range(0, 1 << 30))});
+/// A stand of one species, planted as a little forest of its own so that it grows like the woods of any map.
+void bakeWood(std::string_view species, int variant, const fs::path& path) {
+    constexpr float kReach[]{2.3f, 1.3f, 0.55f};
+    const Rect area = Rect::around(kFieldCentre, Vec2{6});
+    Random random(std::uint64_t(variant) * 31 + species.size());
+    Outline outline;
+    for (int corner = 0; corner < 9; ++corner) {
+        const float reach = kReach[variant] * random.range(0.75f, 1.1f);
+        outline.push_back(kFieldCentre + directionOf(float(corner) * 40) * reach);
     }
-    const TreeLayer layer(area, int(area.size().x * kDecalPixelsPerUnit), copse);
+    MapDescription description;
+    description.name = "Wood" + std::string(species) + std::to_string(variant);
+    description.shapes.push_back({.kind = ShapeKind::Forest, .outline = outline, .style = std::string(species)});
+    const Woods woods = plantWoods(Survey(std::move(description), 0));
+    const TreeLayer layer(area, int(area.size().x * kDecalPixelsPerUnit), woods.near);
     saveDecal(
         area, [&](Canvas& canvas) { layer.paintOver(canvas); }, path);
 }
@@ -88,8 +89,12 @@ void bakeMarathonDecals(const fs::path& folder) {
     fs::create_directories(folder);
     for (int variant = 0; variant < kMarathonFieldPictures; ++variant)
         bakeFields(variant, folder / ("marathon_fields_" + std::to_string(variant) + ".png"));
-    for (int variant = 0; variant < kMarathonCopsePictures; ++variant)
-        bakeCopse(variant, folder / ("marathon_copse_" + std::to_string(variant) + ".png"));
+    for (const std::string_view species : kWoodSpecies) {
+        for (int variant = 0; variant < kMarathonWoodPictures; ++variant) {
+            const std::string name = "marathon_wood_" + std::string(species) + "_" + std::to_string(variant);
+            bakeWood(species, variant, folder / (name + ".png"));
+        }
+    }
 }
 
 }  // namespace velmora::bake
