@@ -12,9 +12,6 @@
 namespace velmora {
 namespace {
 
-/// A pale rim round every counter lifts it off dark and green ground alike; its own dark edge does so on pale ground.
-constexpr Color kCounterRim = Color::hex(0xf4ead2, 0.8f);
-
 /// The places of UnitsReference::whatEquipmentVisual, and the two weapons that it names.
 constexpr int kWeaponVisual = 0, kShieldVisual = 1, kMissileVisual = 2;
 constexpr int kSpearPicture = 1, kSarissaPicture = 2;
