@@ -107,17 +107,31 @@ private:
     Rect frame_{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
 };
 
-/// The mouths of one connected system: every end on the coast, or else the end that leaves the map, or else the
-/// end nearest the sea.
-std::vector<int> mouthsOf(const Network& network, const std::vector<int>& system, const Coastline& coast) {
+float toLake(Vec2 point, const std::vector<Line>& lakes) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Line& lake : lakes)
+        for (std::size_t i = 0; i < lake.size(); ++i)
+            nearest = std::min(nearest, segmentDistance(point, lake[i], lake[(i + 1) % lake.size()]));
+    return nearest;
+}
+
+/// The mouths of one connected system: every end on the coast, or else the end in a lake, or else the end that
+/// leaves the map, or else the end nearest the sea.
+std::vector<int> mouthsOf(const Network& network, const std::vector<int>& system, const Coastline& coast,
+                          const std::vector<Line>& lakes) {
+    constexpr float kLakeReach = 0.2f;
     std::vector<int> mouths;
     int best = -1;
     float bestScore = std::numeric_limits<float>::max();
     for (const int id : system) {
         if (network.links[id].size() != 1) continue;
-        const float toSea = coast.toSea(network.points[id]);
+        const Vec2 end = network.points[id];
+        const float toSea = coast.toSea(end);
         if (toSea < kMouthReach) mouths.push_back(id);
-        const float score = coast.toFrame(network.points[id]) < kMouthReach ? toSea : toSea + 1000;
+        const float intoLake = toLake(end, lakes);
+        const float score = intoLake < kLakeReach              ? intoLake
+                            : coast.toFrame(end) < kMouthReach ? 1000 + std::min(toSea, 1000.0f)
+                                                               : 3000 + std::min(toSea, 1000.0f);
         if (score < bestScore) bestScore = score, best = id;
     }
     if (mouths.empty()) mouths.push_back(best >= 0 ? best : system.front());
@@ -126,7 +140,8 @@ std::vector<int> mouthsOf(const Network& network, const std::vector<int>& system
 
 }  // namespace
 
-std::vector<std::vector<float>> measureDrainage(const std::vector<Line>& rivers, const std::vector<Line>& land) {
+std::vector<std::vector<float>> measureDrainage(const std::vector<Line>& rivers, const std::vector<Line>& land,
+                                                const std::vector<Line>& lakes) {
     const Network network = joinRivers(rivers);
     const Coastline coast(land);
     const std::size_t count = network.points.size();
@@ -145,7 +160,7 @@ std::vector<std::vector<float>> measureDrainage(const std::vector<Line>& rivers,
         std::vector<float> spanDown(count, 0);
         std::vector<bool> reached(count, false);
         std::deque<int> queue;
-        for (const int mouth : mouthsOf(network, members, coast)) reached[mouth] = true, queue.push_back(mouth);
+        for (const int mouth : mouthsOf(network, members, coast, lakes)) reached[mouth] = true, queue.push_back(mouth);
         while (!queue.empty()) {
             const int at = queue.front();
             queue.pop_front();
