@@ -178,6 +178,10 @@ Box& detail::safeAreaFrame() {
     return stack().maxWidth(theme::kColumnWidth).padding(16, theme::kNotch, 16, 16);
 }
 
+Box& detail::screenCornersFrame() {
+    return stack().padding(16, theme::kNotch, 16, 16);
+}
+
 Scroll& detail::scrollFrame() {
     Scroll& made = makeNode<Scroll>(Flow::Column);
     made.barColor = theme::kBronze;

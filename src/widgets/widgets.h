@@ -97,6 +97,7 @@ Box& panelFrame();
 Box& wellFrame();
 Box& parchmentFrame();
 Box& safeAreaFrame();
+Box& screenCornersFrame();
 Scroll& scrollFrame();
 }  // namespace detail
 
@@ -123,6 +124,13 @@ Scroll& scroll(Nodes&... children) {
 template <class... Nodes>
 Box& safeArea(Nodes&... children) {
     return detail::safeAreaFrame().with(children...);
+}
+
+/// Like safeArea, but as wide as the screen: for the round buttons in its corners, which on a wide screen then
+/// stand beside the map instead of over its middle.
+template <class... Nodes>
+Box& screenCorners(Nodes&... children) {
+    return detail::screenCornersFrame().with(children...);
 }
 
 /// A panel's heading with its way out at the top right, over a meander.

@@ -125,9 +125,38 @@ void makeFieldBorder() {
     }
 }
 
+void addLandBeyond(Object& centre, const Sprite& surround) {
+    const Vec2 size = kPaintedSurround.size();
+    for (int column = -1; column <= 1; ++column) {
+        for (int row = -1; row <= 1; ++row) {
+            if (column == 0 && row == 0) continue;
+            const Vec2 mirrored{column == 0 ? size.x : -size.x, row == 0 ? size.y : -size.y};
+            addSprite(centre, "Beyond", surround, mirrored, BattleOrder::Surround, Vec2(column, row) * size);
+        }
+    }
+
+    // The shade deepens from the surround's edge outwards; coarse pixels are enough for so soft a change.
+    constexpr int kShadePixels = 96;
+    const float pixel = 3 * size.x / float(kShadePixels);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(std::size_t(kShadePixels * kShadePixels) * 4);
+    for (int y = 0; y < kShadePixels; ++y) {
+        for (int x = 0; x < kShadePixels; ++x) {
+            // Pixel rows run downwards.
+            const Vec2 offset{(float(x) + 0.5f) * pixel - 1.5f * size.x, 1.5f * size.y - (float(y) + 0.5f) * pixel};
+            const float shade = shadeBeyondSurround(kPaintedSurround.centre() + offset);
+            rgba.insert(rgba.end(), {0, 0, 0, std::uint8_t(shade * 255 + 0.5f)});
+        }
+    }
+    addSprite(centre, "Shade", Sprite::fromPixels(kShadePixels, kShadePixels, std::move(rgba)), 3.0f * size,
+              BattleOrder::Surround + 1);
+}
+
 SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground) {
     Object& object = createObject("battleMap", kFieldCentre);
-    addSprite(object, "Surround", mapPicture(mapIndex, "surround"), kPaintedSurround.size(), BattleOrder::Surround);
+    const Sprite surround = mapPicture(mapIndex, "surround");
+    addSprite(object, "Surround", surround, kPaintedSurround.size(), BattleOrder::Surround);
+    addLandBeyond(object, surround);
     return object.add<SpriteRenderer>(std::move(ground), kPaintedField.size(), BattleOrder::Ground);
 }
 

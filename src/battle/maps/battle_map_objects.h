@@ -31,6 +31,10 @@ void makeFieldBorder();
 /// Makes the object "battleMap", which shows a map's ground picture and, as its child, the dimmed land around it.
 SpriteRenderer& makeGroundPicture(int mapIndex, Sprite ground);
 
+/// Lays land round a surround picture of kPaintedSurround's size, up to wherever the camera can look: the picture
+/// mirrored across each of its edges, sinking into shade away from the field.
+void addLandBeyond(Object& centre, const Sprite& surround);
+
 /// Makes the object "battleMapTrees", which is drawn over the units.
 SpriteRenderer& makeTreesPicture(Sprite trees);
 

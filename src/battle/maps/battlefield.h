@@ -16,16 +16,22 @@ inline constexpr Rect kPaintedField{{-22, -12}, {2, 12}};
 /// What the coarser picture under them shows: all that the camera can reach.
 inline constexpr Rect kPaintedSurround{{-31, -21}, {11, 21}};
 
-/// How much of the daylight a point gets: the field is lit, the land beyond its edges lies in shade, and the
-/// rim of the picture fades to black.
+/// How much of the daylight a point gets: the field is lit and the land beyond its edges lies in shade.
 inline float daylightAt(Vec2 point) {
     constexpr float kEdgeSoftness = 0.05f;
     constexpr float kFadeDistance = 9;
-    constexpr float kRimWidth = 2;
     const Vec2 offset = point - kFieldCentre;
     const float beyond = std::max(std::abs(offset.x), std::abs(offset.y)) - (kField.max.x - kFieldCentre.x);
-    const float rim = clamp01((kPaintedSurround.max.x - kField.max.x - beyond) / kRimWidth);
-    return (1 - 0.3f * clamp01(beyond / kEdgeSoftness) - 0.22f * clamp01(beyond / kFadeDistance)) * rim * (2 - rim);
+    return 1 - 0.3f * clamp01(beyond / kEdgeSoftness) - 0.22f * clamp01(beyond / kFadeDistance);
+}
+
+/// How much the land beyond the surround is darkened over its daylight, from 0 at the surround's edge.
+inline float shadeBeyondSurround(Vec2 point) {
+    constexpr float kShadeReach = 14, kDeepestShade = 0.72f;
+    const Vec2 offset = point - kPaintedSurround.centre();
+    const Vec2 half = kPaintedSurround.size() * 0.5f;
+    const float beyond = clamp01(std::max(std::abs(offset.x) - half.x, std::abs(offset.y) - half.y) / kShadeReach);
+    return kDeepestShade * beyond * beyond * (3 - 2 * beyond);
 }
 
 inline constexpr int kGridColumns = 27;

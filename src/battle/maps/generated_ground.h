@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -8,6 +9,13 @@
 namespace velmora {
 
 class Object;
+
+/// How many pictures of farmland the build paints to be strewn over the generated ground, and of woods for each
+/// species that a map's forests and lone trees may be of: a large stand, a small one and a pair of trees.
+inline constexpr int kMarathonFieldPictures = 3;
+inline constexpr int kMarathonWoodPictures = 3;
+inline constexpr std::string_view kWoodSpecies[]{"oak",    "pine",   "fir",     "snowfir", "olive",
+                                                 "poplar", "autumn", "thicket", "palm"};
 
 /// What makes one marathon level's ground differ from the next.
 struct GroundParameters {
@@ -21,7 +29,8 @@ struct GroundParameters {
 /// The land as far as the camera reaches, `side` pixels each way, in the layout of Sprite::fromPixels.
 std::vector<std::uint8_t> generateGroundPixels(const GroundParameters& parameters, int side);
 
-/// Makes the object "marathonBM", which shows open country in place of a map's ground picture.
-Object& makeGeneratedGround(const GroundParameters& parameters);
+/// Makes the object "marathonBM", which shows open country in place of a map's ground picture, with the woods of
+/// that map (0-based) carried on beyond the field.
+Object& makeGeneratedGround(const GroundParameters& parameters, int mapIndex);
 
 }  // namespace velmora

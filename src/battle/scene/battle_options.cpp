@@ -41,7 +41,7 @@ void BattleOptions::onCreate() {
                       entry(Icon::Settings.address, Texts::text_OP_Settings, ON(ClickOn_Settings)),
                       entry(Icon::Laurel.address, Texts::text_OP_MainMenu, ON(battle_.ClickOn_O_MainMenu)),
                       entry("icons/exit-door", Texts::text_OP_ExitGame, ON(ClickOn_O_Exit)));
-    canvas_->append(BIND(UI_Options, safeArea(corner.gap(kTileGap).at(anchor::kTopRight))),
+    canvas_->append(BIND(UI_Options, screenCorners(corner.gap(kTileGap).at(anchor::kTopRight))),
                     BIND(UI_OptionsScreen, modal(menu.width(730)).hidden()));
 
     const auto click = [this] { play("SelectSmallUI"); };

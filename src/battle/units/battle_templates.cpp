@@ -43,7 +43,7 @@ void addCounter(UnitMovement& unit) {
     unit.whiteFlag = addFlag(object, "WhiteFlag", Sprite("effects/white_flag"), {1, 1}, {0.27f, 0.05f}).object();
     unit.whiteFlag->setActive(false);
 
-    unit.sprRendShadow = addSprite(object, "Shadow", base, kCounterSize * 1.07f, BattleOrder::UnitShadow);
+    unit.sprRendShadow = addSprite(object, "Shadow", base, kCounterSize * 1.15f, BattleOrder::UnitShadow);
     auto& marker = addSprite(object, "Selection", base, kCounterSize * 1.28f, BattleOrder::UnitShadow + 1);
     marker.color = kSelectionColor;
     addSprite(marker.object(), "Frame", Sprite("command/selected"), kCounterSize * 1.16f, BattleOrder::Orders);

@@ -12,8 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kShadowOpacity = 0.45f;
-
 /// The places of UnitsReference::whatEquipmentVisual, and the two weapons that it names.
 constexpr int kWeaponVisual = 0, kShieldVisual = 1, kMissileVisual = 2;
 constexpr int kSpearPicture = 1, kSarissaPicture = 2;
@@ -62,7 +60,7 @@ void UnitMovement::setVisibility(float alpha) {
         if (picture) picture->color.a = alpha;
     sprRend->color.a = alpha * (1 - 0.4f * dismountProgress_);
     if (dismountedCavSprRend) dismountedCavSprRend->color.a = alpha * dismountProgress_;
-    sprRendShadow->color = kBlack.withAlpha(alpha == 1 ? kShadowOpacity : 0);
+    sprRendShadow->color = kCounterRim.withAlpha(alpha == 1 ? kCounterRim.a : 0);
 }
 
 void UnitMovement::hideDust() {

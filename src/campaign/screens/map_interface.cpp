@@ -63,8 +63,8 @@ void MapInterface::onCreate() {
     Box& orders = row().justify(Align::Center).gap(24).hidden();
     Box& bottom = column(BIND(UI_QuickMenu, orders), BIND(settlementRow, buildSettlementRow()), bar).gap(6);
 
-    ui.canvas->append(BIND(mapLayer, stack()),
-                      safeArea(corners, column(BIND(screenArea, stack()).grow(), BIND(UI_DownScreen, bottom)).gap(6)),
+    ui.canvas->append(BIND(mapLayer, stack()), screenCorners(corners),
+                      safeArea(column(BIND(screenArea, stack()).grow(), BIND(UI_DownScreen, bottom)).gap(6)),
                       BIND(UI_MessageScreenParent, stack()));
 }
 

@@ -40,7 +40,10 @@ void MapView::onCreate() {
     Box& buttons = panel(
         grid(3, *regionsButton_, *citiesButton_, primaryButton(Icon::Back, kReturn, ON(ClickOn_ReturnFromMinimap)))
             .gap(8));
-    ui.canvas->append(BIND(warFogButtons, safeArea(rose, buttons.padding(18).at(anchor::kBottomBar))).hidden());
+    // The rose keeps to the corner of the map, not of the column that holds the buttons.
+    ui.canvas->append(
+        BIND(warFogButtons, stack(rose, safeArea(buttons.padding(18).at(anchor::kBottomBar))).at(anchor::kFill))
+            .hidden());
 }
 
 void MapView::SetWarFogMaskPosition() {

@@ -1,5 +1,7 @@
 #include "campaign/screens/next_settlement_marker.h"
 
+#include <algorithm>
+
 #include "campaign/screens/campaign_save.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/map_interface.h"
@@ -10,6 +12,7 @@
 #include "campaign/world/camera_script.h"
 #include "campaign/world/campaign_icons_interactions.h"
 #include "campaign/world/enemy_army_markers.h"
+#include "campaign/world/map_labels.h"
 #include "campaign/world/regions_manager.h"
 #include "campaign/world/unit_campaign.h"
 #include "platform/camera.h"
@@ -58,7 +61,36 @@ void pinWithin(Node& node, Vec2 point, const Rect& room) {
     node.pinTo(glm::min(glm::max(point, room.min + half), room.max - half));
 }
 
+/// Shares of the way, nearest first, at which the closed marker may be drawn instead, to keep off a town's name.
+constexpr float kClearShares[]{0.42f, 0.28f, 0.5f, 0.2f, 0.58f};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.empty() && !b.empty() && !a.intersection(b).empty();
+}
+
 }  // namespace
+
+Vec2 NextSettlementMarker::drawnMarkerPosition() const {
+    if (nextIconButtons->activeSelf() || !nextSettlement()) return markerPosition_;
+    const Camera& camera = *ui.mainCamera->cam;
+    const auto onScreen = [&camera](const Rect& area) {
+        return Rect::between(camera.worldToScreen(area.min), camera.worldToScreen(area.max));
+    };
+    const Rect names[]{onScreen(namePlateArea(currentSettlement().object())),
+                       onScreen(namePlateArea(nextSettlement()->object()))};
+    const Vec2 size = marker_->screenRect().size() * 0.8f;
+    const auto isClear = [&](Vec2 point) {
+        const Rect marker = Rect::around(camera.worldToScreen(point), size);
+        return std::none_of(std::begin(names), std::end(names),
+                            [&](const Rect& name) { return overlaps(marker, name); });
+    };
+    if (isClear(newPosition)) return newPosition;
+    const Vec2 next = nextSettlement()->object().position();
+    const Vec2 wayBack = (newPosition - next) / kMarkerShare;
+    for (const float share : kClearShares)
+        if (isClear(next + share * wayBack)) return next + share * wayBack;
+    return newPosition;
+}
 
 void NextSettlementMarker::onCreate() {
     Image& halo = image(Sprite("campaign_ui/halo")).size(kMarkerSize * 0.8f).at(anchor::kCenter);
@@ -107,7 +139,7 @@ void NextSettlementMarker::onLateUpdate() {
     room.min.x += kCornerControls * unit;
     room.max.y -= kCornerControls * unit;
 
-    pinWithin(*marker_, ui.mainCamera->cam->worldToScreen(markerPosition_), room);
+    pinWithin(*marker_, ui.mainCamera->cam->worldToScreen(drawnMarkerPosition()), room);
     if (!nextIconButtons->activeSelf()) return;
     const Rect marker = marker_->screenRect();
     pinWithin(*nextIconButtons, marker.centre() + menuSide_ * kMenuReach * unit, room);

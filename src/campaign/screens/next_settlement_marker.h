@@ -28,6 +28,8 @@ private:
     void onCreate() override;
     void onLateUpdate() override;
     void showMenu(bool open);
+    /// Where the marker is drawn: where it stands, unless it would cover the name of the town behind or ahead.
+    Vec2 drawnMarkerPosition() const;
     void ClickOn_NextSettlementShowMenu();
     void ClickOn_NextSettlementMove();
     void ClickOn_ExitOverCapacityMessage();

@@ -32,9 +32,10 @@ public:
     static constexpr float kTypeHeight = 0.118f;
     using MapLabel::MapLabel;
 
-private:
     static constexpr float kHeight = 0.2f;
     static constexpr float kEndWidth = kHeight * 40 / 68;
+
+private:
     /// The ends lie over the middle by this much, so that no gap shows.
     static constexpr float kOverlap = 0.006f;
 
@@ -74,6 +75,16 @@ void addOverlayName(Object& parent, Localized name, Vec2 localPosition, float he
     WorldText& text = label.add<WorldText>(name, height, MapOrder::Overlays, colour);
     text.outline = theme::kWell;
     label.add<MapLabel>(name, text);
+}
+
+Rect namePlateArea(const Object& parent) {
+    for (const Object* child : parent.children()) {
+        const WorldText* text = child->name == "NamePlate" ? child->get<WorldText>() : nullptr;
+        if (!text || !child->activeInHierarchy()) continue;
+        const Vec2 half{text->size().x / 2 + NamePlate::kEndWidth, NamePlate::kHeight / 2};
+        return Rect::between(child->transformPoint(-half), child->transformPoint(half));
+    }
+    return {};
 }
 
 }  // namespace velmora

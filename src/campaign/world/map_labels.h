@@ -11,5 +11,7 @@ namespace velmora {
 void addNamePlate(Object& parent, Localized name, Vec2 localPosition);
 /// A name in light, outlined type of that height.
 void addOverlayName(Object& parent, Localized name, Vec2 localPosition, float height, Color colour);
+/// The ribbon of the name plate among the object's children, in world units; empty if it has none.
+Rect namePlateArea(const Object& parent);
 
 }  // namespace velmora

@@ -27,6 +27,7 @@ Object& addCounter(Object& parent, UnitType type, Color side, float size, int or
     const auto& sprites = record<UnitsSpritesReferences>();
     Object& counter = parent.createChild("Counter");
     addSprite(counter, "Shadow", Sprite("campaign/token_shadow"), Vec2(size * 1.3f), order);
+    addSprite(counter, "Rim", sprites.background(type), Vec2(size * 1.12f), order).color = kCounterRim;
     addSprite(counter, "Background", sprites.background(type), Vec2(size), order).color = side;
     counter.createChild("Symbol").add<CounterFace>(Vec2(size), order).show(type);
     return counter;

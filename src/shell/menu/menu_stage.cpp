@@ -42,7 +42,10 @@ Box& MenuStage::addPage(Box& page) {
 }
 
 Box& MenuStage::addButtonPage(Box& buttons) {
-    Box& page = addPage(safeArea(buttons.gap(20).width(kButtonColumnWidth).margin(0, 0, 0, 36).at(anchor::kBottom)));
+    // As wide as the screen, so that a corner button may stand in its corner.
+    Box& page =
+        addPage(stack(safeArea(buttons.gap(20).width(kButtonColumnWidth).margin(0, 0, 0, 36).at(anchor::kBottom)))
+                    .at(anchor::kFill));
     pagesUnderTitle_.emplace_back(page);
     return page;
 }

@@ -46,8 +46,8 @@ void UI_MainMenu::buildPages() {
                          tileButton(Icon{"icons/quill-ink"}, Texts::text_CreditsTitle, ON(ClickOn_ShowCredits)),
                          tileButton(Icon{"icons/exit-door"}, Texts::text_Exit, ON(ClickOn_O_Exit)))
                         .gap(20))));
-    mainMenuButtons->append(
-        roundButton(Icon::Scroll, ON(ClickOn_PatchNotesIcon), theme::kSmallestControl).at(anchor::kTopRight));
+    mainMenuButtons->append(screenCorners(
+        roundButton(Icon::Scroll, ON(ClickOn_PatchNotesIcon), theme::kSmallestControl).at(anchor::kTopRight)));
 
     BIND(
         UI_Battles,

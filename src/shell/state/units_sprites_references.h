@@ -13,6 +13,10 @@ namespace velmora {
 constexpr Color kDefaultPlayerColor{60 / 255.0f, 73 / 255.0f, 154 / 255.0f, 1};
 constexpr Color kDefaultEnemyColor{0.47f, 0.098f, 0.0941f, 1};
 
+/// The pale rim drawn round every counter on the map, which lifts it off dark and green ground alike; the counter's
+/// own dark edge does so on pale ground.
+constexpr Color kCounterRim{244 / 255.0f, 234 / 255.0f, 210 / 255.0f, 0.8f};
+
 /// Whether two side colours are too alike to tell apart on the field.
 bool looksAlike(Color a, Color b);
 

@@ -75,7 +75,10 @@ void Tutorial::onCreate() {
 
 Box& Tutorial::buildMessage() {
     constexpr float kButton = theme::kSmallestControl;
-    BIND(targetIconObject, well(BIND(targetIconImage, image()).size(kIconSize))).padding(14);
+    // The picture of the control to use, on a face like that control's own.
+    BIND(targetIconObject, stack(BIND(targetIconImage, image()).size(kIconSize)))
+        .background(Sprite("widgets/button"))
+        .padding(14);
     previous_ = button(Icon::Back, ON(ClickOn_PreviousMessage)).size(theme::kControlSize, kButton);
     Button& next = primaryButton(ON(ClickOn_NextMessage)).with(BIND(nextCaption_, buttonLabel()));
     Box& controls = row(button(Icon::Minus, ON(ClickOn_MinimizeTutorial)).size(kButton),

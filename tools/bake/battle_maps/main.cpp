@@ -2,6 +2,7 @@
 //
 //   bake_battle_maps map NN.map FOLDER   writes NN_ground.jpg, NN_surround.jpg, NN_trees.png and NN_thumb.jpg
 //   bake_battle_maps detail FILE.png     writes the tile that is laid over the marathon's generated ground
+//   bake_battle_maps decals FOLDER       writes the farmland and copses that are strewn over it
 
 #include <filesystem>
 #include <fstream>
@@ -80,8 +81,10 @@ int main(int count, char** values) {
             velmora::bake::bakeMap(arguments[1], arguments[2]);
         } else if (arguments.size() == 2 && arguments[0] == "detail") {
             velmora::bake::bakeDetail(arguments[1]);
+        } else if (arguments.size() == 2 && arguments[0] == "decals") {
+            velmora::bake::bakeMarathonDecals(arguments[1]);
         } else {
-            throw std::runtime_error("expected 'map NN.map FOLDER' or 'detail FILE.png'");
+            throw std::runtime_error("expected 'map NN.map FOLDER', 'detail FILE.png' or 'decals FOLDER'");
         }
     } catch (const std::exception& fault) {
         std::cerr << "bake_battle_maps: " << fault.what() << '\n';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "bake/battle_maps/survey.h"
 #include "bake/painting/canvas.h"
 
@@ -20,6 +22,9 @@ void paintBuildings(Canvas& canvas, const Survey& survey);
 
 /// Grain, tufts and pebbles on a clear canvas that repeats without a seam, to lay over the generated ground.
 void paintGroundDetail(Canvas& canvas);
+
+/// Writes the pictures of farmland and copses that are strewn over the generated ground.
+void bakeMarathonDecals(const std::filesystem::path& folder);
 
 void paintBush(Canvas& canvas, Vec2 centre, float radius, Color leaves, Random& random);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "bake/campaign_map/drainage.h"
 #include "shell/units/codes.h"
 
 namespace velmora::bake {
@@ -45,6 +46,7 @@ Country readCountry(const std::string& folder, bool tutorial) {
     addLines(country.land, geography.at("land"));
     addLines(country.rivers, geography.at("rivers"));
     addLines(country.lakes, geography.value("lakes", json::array()));
+    country.riverDrainage = measureDrainage(country.rivers, country.land, country.lakes);
     for (const json& range : geography.at("mountains"))
         country.mountains.push_back({lineOf(range.at("ridge")), range.at("halfWidth"), range.at("height")});
 

@@ -30,6 +30,8 @@ struct Stop {
 struct Country {
     std::vector<Line> land;
     std::vector<Line> rivers;
+    /// For each point of each river, how much river flows into it from upstream.
+    std::vector<std::vector<float>> riverDrainage;
     std::vector<Line> lakes;
     std::vector<MountainRange> mountains;
     std::vector<Stop> stops;

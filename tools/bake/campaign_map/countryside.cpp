@@ -46,7 +46,7 @@ void paintFarm(Canvas& canvas, Vec2 farm, const Line& farms, const Relief& relie
 
 void paintBridges(Canvas& canvas, const Line& road, float width, const Relief& relief) {
     constexpr float kStep = 0.01f;
-    constexpr float kHalfSpan = 0.055f;
+    constexpr float kHalfSpan = 0.066f;
     for (std::size_t i = 1; i < road.size(); ++i) {
         const Vec2 ahead = normalized(road[i] - road[i - 1]);
         for (Vec2 point = road[i - 1]; point != road[i]; point = moveTowards(point, road[i], kStep)) {
@@ -59,6 +59,45 @@ void paintBridges(Canvas& canvas, const Line& road, float width, const Relief& r
             canvas.stroke(deck, width + 0.008f, Color::hex(0xe6e0cc));
         }
     }
+}
+
+/// The water's width where this much river has flowed in: a brook at the source, broad near the sea.
+float riverWidth(float drainage) {
+    constexpr float kNarrowest = 0.013f, kBroadest = 0.1f, kFullDrainage = 24;
+    return kNarrowest + (kBroadest - kNarrowest) * std::sqrt(clamp01(drainage / kFullDrainage));
+}
+
+/// The width at each point of a river's painted course, which is denser than its given points.
+std::vector<float> widthsAlong(const Line& river, const std::vector<float>& drainage, const Line& course) {
+    const auto lengths = [](const Line& line) {
+        std::vector<float> run{0};
+        for (std::size_t i = 1; i < line.size(); ++i) run.push_back(run.back() + distance(line[i - 1], line[i]));
+        return run;
+    };
+    const std::vector<float> given = lengths(river), painted = lengths(course);
+    std::vector<float> widths;
+    std::size_t segment = 1;
+    for (const float along : painted) {
+        const float at = painted.back() > 0 ? along / painted.back() * given.back() : 0;
+        while (segment + 1 < given.size() && given[segment] < at) ++segment;
+        const float span = given[segment] - given[segment - 1];
+        const float t = span > 0 ? clamp01((at - given[segment - 1]) / span) : 0;
+        widths.push_back(riverWidth(lerpClamped(drainage[segment - 1], drainage[segment], t)));
+    }
+    return widths;
+}
+
+/// The polygon that covers a line whose width changes from point to point.
+Outline taperedRibbon(const Line& line, const std::vector<float>& widths) {
+    Outline left, right;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vec2 ahead = line[std::min(i + 1, line.size() - 1)] - line[i > 0 ? i - 1 : 0];
+        const Vec2 side = length(ahead) > 0 ? Vec2{-ahead.y, ahead.x} / length(ahead) * (widths[i] / 2) : Vec2{};
+        left.push_back(line[i] + side);
+        right.push_back(line[i] - side);
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
 }
 
 }  // namespace
@@ -74,12 +113,30 @@ void paintFields(Canvas& canvas, const Country& country, const Relief& relief) {
 
 void paintRivers(Canvas& canvas, const Country& country) {
     struct Coat {
-        float width;
+        float scale;
+        float extra;
         Color color;
+        bool roundEnds;
     };
-    for (const Coat& coat : {Coat{0.1f, kBroadleaf.withAlpha(0.2f)}, Coat{0.058f, Color::hex(0x3f6a6c)},
-                             Coat{0.044f, Color::hex(0x68a2a8)}, Coat{0.016f, Color::hex(0x84b8b6)}}) {
-        for (const Line& river : country.rivers) canvas.stroke(meandering(river), coat.width, coat.color);
+    const Coat coats[]{{1, 0.056f, kBroadleaf.withAlpha(0.2f), false},
+                       {1, 0.014f, Color::hex(0x3f6a6c), true},
+                       {1, 0, Color::hex(0x68a2a8), true},
+                       {0.36f, 0, Color::hex(0x84b8b6), true}};
+    std::vector<Line> courses;
+    std::vector<std::vector<float>> widths;
+    for (std::size_t i = 0; i < country.rivers.size(); ++i) {
+        courses.push_back(meandering(country.rivers[i]));
+        widths.push_back(widthsAlong(country.rivers[i], country.riverDrainage[i], courses.back()));
+    }
+    for (const Coat& coat : coats) {
+        for (std::size_t i = 0; i < courses.size(); ++i) {
+            std::vector<float> coated = widths[i];
+            for (float& width : coated) width = width * coat.scale + coat.extra;
+            canvas.fill(taperedRibbon(courses[i], coated), coat.color);
+            if (!coat.roundEnds) continue;
+            canvas.disc(courses[i].front(), coated.front() / 2, coat.color);
+            canvas.disc(courses[i].back(), coated.back() / 2, coat.color);
+        }
     }
 }
 

@@ -68,7 +68,7 @@ void paintWater(Canvas& canvas, const Relief& relief) {
         const float offshore = smooth + 0.012f * fractalNoise(point * 11.0f, 2);
         const float beach = 0.035f + 0.03f * smoothNoise(point * 2.2f);
         // A river runs through the beach to the sea.
-        const float bank = smoothRamp(0.02f, 0.04f, relief.river(point));
+        const float bank = smoothRamp(0.05f, 0.07f, relief.river(point));
         land = lerpClamped(land, kBeach, 0.85f * bank * smoothRamp(-beach - 0.035f, -beach + 0.02f, offshore));
         land = lerpClamped(land, kInk, 0.4f * bank * onLine(offshore, 0.006f + pixel));
         if (offshore < -pixel) return land;

@@ -1,5 +1,7 @@
 #include "bake/vistas/painter.h"
 
+#include <optional>
+
 #include "bake/vistas/terrain.h"
 #include "battle/maps/noise.h"
 
@@ -12,7 +14,7 @@ constexpr float kFarthest = 60;
 constexpr float kStride = 1.0026f;
 constexpr int kFineLayers = 8;
 constexpr int kCoarseLayers = 3;
-constexpr int kBrushRadius = 3;
+constexpr int kBrushRadius = 2;
 
 /// Walks each column of the picture from near to far, painting whatever rises above what it has painted.
 class Painter {
@@ -22,18 +24,32 @@ public:
     void paintColumn(int x, std::vector<Vec3>& pixels) const {
         int covered = kVistaHeight;
         const float bearing = (float(x) - kVistaWidth / 2.0f) / kFocalLength;
+        // The colour of the last step, while the steps run on unbroken up a slope.
+        std::optional<Vec3> below;
         for (float depth = vista_.eyeHeight; depth < kFarthest; depth *= kStride) {
             const Vec2 place{bearing * depth, depth};
             // The fine layers add little height, so hidden ground can be passed over without them.
             const float rough = groundHeight(vista_, place, kCoarseLayers);
-            if (rowOf(std::max(rough, 0.0f) * 1.12f + 0.04f, depth) >= covered) continue;
+            if (rowOf(std::max(rough, 0.0f) * 1.12f + 0.04f, depth) >= covered) {
+                below.reset();
+                continue;
+            }
             const float height = groundHeight(vista_, place, kFineLayers);
             const int top = std::max(rowOf(std::max(height, 0.0f), depth), 0);
-            if (top >= covered) continue;
+            if (top >= covered) {
+                below.reset();
+                continue;
+            }
             const Vec2 pixel(x, top);
             const Vec3 surface = height > 0 ? land(place, height) : water(place, pixel, -height);
             const Vec3 color = throughAir(surface, place, std::max(height, 0.0f), pixel);
-            while (covered > top) pixels[--covered * kVistaWidth + x] = color;
+            // Near the eye one step spans many rows: shading them from the step before keeps slopes from banding.
+            const int rows = covered - top;
+            for (int row = 1; row <= rows; ++row) {
+                const float t = float(row) / float(rows);
+                pixels[--covered * kVistaWidth + x] = below ? lerpClamped(*below, color, t) : color;
+            }
+            below = color;
         }
         for (int y = 0; y < covered; ++y) pixels[y * kVistaWidth + x] = sky(Vec2(x, y));
     }
@@ -142,8 +158,8 @@ Vec3 brushed(const std::vector<Vec3>& pixels, int x, int y) {
         }
         const Vec3 mean = sum / kSamples;
         const float unrest = std::abs(squares / kSamples - glm::dot(mean, mean)) + 1e-5f;
-        blend += mean / (unrest * unrest);
-        weights += 1 / (unrest * unrest);
+        blend += mean / unrest;
+        weights += 1 / unrest;
     }
     return blend / weights;
 }

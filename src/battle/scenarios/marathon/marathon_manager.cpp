@@ -68,7 +68,8 @@ void MarathonManager::RandomizeBattleMap() {
                              ._random2 = random.range(1.0f, 20.0f),
                              ._random3 = random.range(1.0f, 40.0f),
                              ._random4 = random.range(1.0f, 10.0f),
-                             ._color1 = random.pick(kGroundTints)});
+                             ._color1 = random.pick(kGroundTints)},
+                            record<LocalCampaignSave>().terrainTriggerNumber);
     }
 }
 
