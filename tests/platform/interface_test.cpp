@@ -1,4 +1,5 @@
 #include "platform/drawing/rich_text.h"
+#include "platform/drawing/text_block.h"
 #include "platform/log.h"
 #include "support/game_fixture.h"
 #include "widgets/widgets.h"
@@ -21,6 +22,28 @@ TEST(RichText, BrokenTagsShowAsPlainText) {
         {"<size=>a<b", "<size=>a<b"},
         {"cut \xc3", "cut \ufffd"}};
     for (const auto& [text, plain] : cases) EXPECT_EQ(withoutTags(text), plain);
+}
+
+TEST_F(Interface, TextLinesAreEvenWhenBalancedAndNeverBeginWithABlank) {
+    for (const char* text :
+         {"Marathon Level 1", "You have sold the prisoners to local traders in exchange for gold:"}) {
+        TextBlock plain, even;
+        plain.setText(text);
+        even.setText(text);
+        even.editStyle().balanced = true;
+        const Vec2 oneLine = plain.measure(TextBlock::kUnlimited);
+        const float width = oneLine.x * 0.85f;
+        const Vec2 wrapped = plain.measure(width), evened = even.measure(width);
+        EXPECT_GT(wrapped.y, oneLine.y) << text;
+        EXPECT_EQ(evened.y, wrapped.y) << text;
+        EXPECT_LT(evened.x, oneLine.x * 0.65f) << text;
+        EXPECT_EQ(even.measure(TextBlock::kUnlimited).y, oneLine.y) << text;
+    }
+
+    TextBlock indented, flush;
+    indented.setText(" Attack +0.5 \n  Defense -5%");
+    flush.setText("Attack +0.5\nDefense -5%");
+    EXPECT_EQ(indented.measure(TextBlock::kUnlimited), flush.measure(TextBlock::kUnlimited));
 }
 
 TEST_F(Interface, ALongListScrollsAndADragOverAButtonIsNoTap) {

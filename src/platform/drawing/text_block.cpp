@@ -24,6 +24,12 @@ bool isBlank(char32_t c) {
     return c == U' ' || c == U'\n';
 }
 
+/// A blank that would begin a line takes no room, so that every line stands flush.
+template <class Letter>
+bool leadsLine(float pen, const Letter& letter) {
+    return pen == 0 && letter.character == U' ';
+}
+
 /// The size at which a glyph is drawn into the atlas. Zooming text steps through few sizes.
 int atlasSize(float pixels, TextBlock::Motion motion) {
     if (motion == TextBlock::Motion::Still) return std::clamp(int(std::lround(pixels)), 4, kLargestGlyph);
@@ -72,7 +78,7 @@ TextBlock::Setting TextBlock::breakLines(float width, float shrink) const {
         float pen = 0;
         while (line.end < letters_.size()) {
             const Letter& letter = letters_[line.end++];
-            pen += letter.advance * shrink;
+            if (!leadsLine(pen, letter)) pen += letter.advance * shrink;
             if (!isBlank(letter.character)) line.width = pen;
             if (style_.wraps && atLastBreak && line.width > width + kTolerance) {
                 line = *atLastBreak;
@@ -103,7 +109,21 @@ TextBlock::Setting TextBlock::largestThatFits(Vec2 box) {
         setting = breakLines(box.x, shrink);
         if (setting.extent.x <= box.x + kTolerance && setting.extent.y <= box.y + kTolerance) break;
     }
-    return setting;
+    return style_.balanced ? evened(std::move(setting), box.x) : setting;
+}
+
+TextBlock::Setting TextBlock::evened(Setting setting, float width) const {
+    constexpr int kSteps = 12;
+    if (setting.lines.size() < 2) return setting;
+    float narrow = 0;
+    float wide = std::min(width, setting.extent.x);
+    for (int step = 0; step < kSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        const Setting trial = breakLines(middle, setting.shrink);
+        const bool same = trial.lines.size() == setting.lines.size() && trial.extent.x <= width + kTolerance;
+        (same ? wide : narrow) = middle;
+    }
+    return breakLines(wide, setting.shrink);
 }
 
 Vec2 TextBlock::measure(float width) {
@@ -118,9 +138,10 @@ void TextBlock::fitInto(Vec2 box) {
     float top = (box.y - setting.extent.y) / 2;
     for (const Line& line : setting.lines) {
         Vec2 pen{(box.x - line.width) * style_.align, top + line.height * kBaseline / kLineHeight};
+        const float start = pen.x;
         for (std::size_t i = line.first; i < line.end; ++i) {
             letters_[i].pen = pen;
-            pen.x += letters_[i].advance * shrink_;
+            if (!leadsLine(pen.x - start, letters_[i])) pen.x += letters_[i].advance * shrink_;
         }
         top += line.height;
     }

@@ -23,6 +23,8 @@ public:
         bool italic = false;
         bool capitals = false;
         bool wraps = true;
+        /// Wrapped lines are made as even as they can be, so that no word is left alone on the last.
+        bool balanced = false;
     };
 
     /// Text that stands still is snapped to pixels; text that zooms with a camera must not be.
@@ -68,6 +70,8 @@ private:
     void shape();
     Setting breakLines(float width, float shrink) const;
     Setting largestThatFits(Vec2 box);
+    /// The narrowest setting with as many lines as this one.
+    Setting evened(Setting setting, float width) const;
 
     std::string text_;
     Style style_;

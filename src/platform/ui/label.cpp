@@ -49,7 +49,10 @@ Label& Label::capitals() {
 }
 
 Label& Label::textAlign(Align align) {
-    block_->editStyle().align = align == Align::Center ? 0.5f : align == Align::End ? 1 : 0;
+    TextBlock::Style& style = block_->editStyle();
+    style.align = align == Align::Center ? 0.5f : align == Align::End ? 1 : 0;
+    // Centred lines of very different lengths look ragged on both sides.
+    style.balanced = align == Align::Center;
     return invalidateLayout(), *this;
 }
 

@@ -38,6 +38,7 @@ public:
     /// Spaced capitals.
     Label& capitals();
     Label& textAlign(Align align);
+    /// Centred, and wrapped into lines of even length.
     Label& centered() { return textAlign(Align::Center); }
     /// Never wraps.
     Label& singleLine();

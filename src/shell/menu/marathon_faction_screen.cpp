@@ -17,6 +17,10 @@ constexpr Localized kNewRun{"New run", "Nueva partida", "Nouvelle partie", "Novo
 constexpr Localized kContinue{"Continue", "Continuar", "Continuer", "Continuar", "Continua"};
 
 constexpr int kStartingPoints = 27;
+constexpr float kCounterSize = 102;
+constexpr float kTableGap = 8;
+/// The box grows no taller than the equipment table; what room is left goes round the banners.
+constexpr float kDetailsHeight = 7 * kCounterSize + 6 * kTableGap;
 constexpr float kTransitionTime = 1.2f;
 
 /// The veterans that each faction's general sets out with.
@@ -60,12 +64,13 @@ MarathonFactionScreen::MarathonFactionScreen(MenuStage& stage, Action back) : st
     Box& tabs = grid(2, BIND(infoTab_, button(Texts::text_mar_FactionInfo, ON(ClickOn_Mar_FactionInfo))),
                      BIND(equipmentTab_, button(Texts::text_mar_FactionEquip, ON(ClickOn_Mar_FactionEquipment))));
     Box& details =
-        well(scroll(BIND(text_factionInfo, label().fontSize(40).tint(theme::kMuted).margin(12)), buildEquipment()));
+        well(scroll(BIND(text_factionInfo, label().fontSize(40).tint(theme::kMuted).margin(12)), buildEquipment())
+                 .maxHeight(kDetailsHeight));
     Box& starts = row(BIND(mar_LoadMarButton, button(Icon::Forward, kContinue, ON(ClickOn_ContinueMarathon)).grow()),
                       primaryButton(Icon{"icons/crossed-swords"}, kNewRun, ON(ClickOn_PlayMarathon)).grow());
     BIND(screen_Marathon, stage.addTallPage(panel(header(heading(Texts::text_ConquestMarathon), std::move(back)),
-                                                  buildCarousel(), BIND(text_mar_factioName, title()), tabs,
-                                                  details.grow(), starts.items(Align::Stretch))));
+                                                  spacer(), buildCarousel(), BIND(text_mar_factioName, title()),
+                                                  spacer(), tabs, details.grow(4), starts.items(Align::Stretch))));
 
     Box& colours = column(BIND(transitionBanner_, image().height(360)), BIND(transitionName_, title())).gap(40);
     BIND(mar_TransitionPart, stage.addPage(stack(colours.at(anchor::kMiddleBar)).background(theme::kWell)));
@@ -81,13 +86,13 @@ Box& MarathonFactionScreen::buildCarousel() {
 }
 
 Box& MarathonFactionScreen::buildEquipment() {
-    Box& table = column().gap(8);
+    Box& table = column().gap(kTableGap);
     for (UnitType type : _mar_unitsImages.codes()) {
         Box& counter =
             stack(BIND(_mar_unitsBackgrounds[type], image(basePicture(type))), BIND(_mar_unitsImages[type], image()))
-                .size(102);
+                .size(kCounterSize);
         Box& line = row(counter, label(kUnitTypeNames[type]).grow()).gap(14);
-        for (Ref<Image>& item : _mar_equipImages[type]) line.append(*(item = image().size(102)));
+        for (Ref<Image>& item : _mar_equipImages[type]) line.append(*(item = image().size(kCounterSize)));
         table.append(line);
     }
     return BIND(mar_FactionEquipment, table);

@@ -109,8 +109,9 @@ Box& difficultyPanel(Label& name, const std::function<Action(Difficulty)>& choos
             button(Icon{kEmblems[difficulty], theme::kGold}, Texts::difficultyNames[difficulty], choose(difficulty))
                 .height(kButtonHeight));
     }
-    Label& explanation = label(Texts::text_DifficultiesInfo).tint(theme::kMuted).named("text_DifficultiesInfo");
-    return safeArea(panel(header(name, std::move(back)), scroll(explanation), choices).at(anchor::kBottomBar));
+    Label& explanation =
+        label(Texts::text_DifficultiesInfo).tint(theme::kMuted).margin(12).named("text_DifficultiesInfo");
+    return safeArea(panel(header(name, std::move(back)), well(scroll(explanation)), choices).at(anchor::kBottomBar));
 }
 
 }  // namespace velmora

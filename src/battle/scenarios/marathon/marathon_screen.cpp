@@ -94,7 +94,9 @@ Node& MarathonScreen::unitActions() {
     Label& text_All = offerCaption({});
     text_All.setTextSource([] { return kHeal + std::string(" · ") + TextManagerBattle::str_Mar_All; });
     const auto place = [](const Icon& trace, Button& action) -> Box& {
-        return stack(icon(trace, 72).tint(theme::kBronze.withAlpha(0.3f)).at(anchor::kCenter), action).minHeight(140);
+        // An empty place looks like an empty place in the army above, marked with what it is for.
+        Box& empty = well(icon(trace, 72).tint(theme::kBronze.withAlpha(0.45f)).at(anchor::kCenter)).opacity(0.55f);
+        return stack(empty, action).minHeight(140);
     };
     return grid(3,
                 place(Icon::Up, priced(Slot::LevelUp, button(ON(ClickOn_IncreaseExperience)),
