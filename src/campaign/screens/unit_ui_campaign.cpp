@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 
 constexpr float kCounterSize = 120;
+constexpr float kSoldiersIconSize = 30;
 constexpr float kSelectedAlpha = 0.35f;
 
 /// A card shows the first loss at once, so its stages are not the battlefield's.
@@ -65,8 +66,10 @@ void UnitUI_Campaign::onCreate() {
     button().onClick = [this] { ClickOnUnitUI_Camp(); };
     Box& counter = stack(BIND(imageBackground, image()), BIND(picture, image()),
                          BIND(image_exp, image()).size(46).at(anchor::kTopRight));
-    button().padding(6, 8).gap(0).with(counter.size(kCounterSize).at(anchor::kCenter),
-                                       BIND(text_soldiers, note()).singleLine().centered());
+    Box& strength = row(icon(Icon::Soldiers, kSoldiersIconSize), BIND(text_soldiers, note()).singleLine())
+                        .gap(4)
+                        .justify(Align::Center);
+    button().padding(6, 8).gap(0).with(counter.size(kCounterSize).at(anchor::kCenter), strength);
     CheckShowingSprite();
 }
 
