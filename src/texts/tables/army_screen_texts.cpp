@@ -71,24 +71,12 @@ constexpr Trait kExperience{
     {"Experience gain", "Experiencia ganada", "Gain d’expérience", "Ganho de experiência", "Esperienza ottenuta"},
     "10%"};
 
-/// An amount as each language writes it in running text: with a decimal comma outside English, and with a no-break
-/// space before the French per cent sign.
-constexpr Localized inRunningText(const char* amount) {
-    constexpr Localized kWritten[]{{"0.5", "0,5", "0,5", "0,5", "0,5"},
-                                   {"5%", "5%", "5\u00a0%", "5%", "5%"},
-                                   {"10%", "10%", "10\u00a0%", "10%", "10%"}};
-    for (const Localized& written : kWritten) {
-        if (std::string_view(written.in(Language::English)) == amount) return written;
-    }
-    return Localized::same(amount);
-}
-
 constexpr auto effects(const Trait& bonus, const Trait& secondBonus, const Trait& penalty) {
     ComposedText<160> text;
     for (const Trait& trait : {bonus, secondBonus}) {
-        text << " " << trait.stat << " <color=#00FF00>+" << inRunningText(trait.amount) << "</color> \n";
+        text << " " << trait.stat << " <color=#00FF00>+" << Figure{trait.amount} << "</color> \n";
     }
-    return text << " " << penalty.stat << " <color=#FF0000>-" << inRunningText(penalty.amount) << "</color>";
+    return text << " " << penalty.stat << " <color=#FF0000>-" << Figure{penalty.amount} << "</color>";
 }
 
 constexpr std::array kOfficerEffects{

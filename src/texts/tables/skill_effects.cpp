@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "texts/tables/common_texts.h"
+#include "texts/tables/figures.h"
 #include "texts/tables/skill_texts.h"
 
 namespace velmora {
@@ -124,13 +123,6 @@ std::string figure(Form form, float modifier) {
     return fmt::format("{:.0f}", modifier);
 }
 
-/// A figure as the language writes it: the other four languages take a decimal comma.
-std::string figure(Form form, float modifier, Language language) {
-    std::string written = figure(form, modifier);
-    if (language != Language::English) std::replace(written.begin(), written.end(), '.', ',');
-    return written;
-}
-
 }  // namespace
 
 std::pair<std::string, std::string> SkillTexts::GetCurrentNextSkillsDisplay(int language, int index,
@@ -142,7 +134,7 @@ std::pair<std::string, std::string> SkillTexts::GetCurrentNextSkillsDisplay(int 
     const auto shownIn = static_cast<Language>(language);
     const auto describe = [&](const char* pattern, int level) {
         return fmt::format(fmt::runtime(pattern),
-                           figure(effect.form, skills.GetSkillsModifiers(skill, level), shownIn));
+                           writtenFigure(figure(effect.form, skills.GetSkillsModifiers(skill, level)), shownIn));
     };
 
     const int level = skills.armySkillsLevels[skill];

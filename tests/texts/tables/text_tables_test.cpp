@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "texts/tables/figures.h"
 #include "texts/tables/sayings.h"
 #include "texts/tables/text_manager.h"
 
@@ -53,6 +54,21 @@ TEST(SkillEffects, WriteDecimalCommasOutsideEnglish) {
     };
     EXPECT_EQ(shown(Language::Spanish), "Recursos de las regiones: +1,00%");
     EXPECT_EQ(shown(Language::French), "Ressources des régions\u00a0: +1,00\u00a0%");
+}
+
+TEST(Figures, AreWrittenAsEachLanguageWritesThem) {
+    const struct {
+        const char* english;
+        Language language;
+        const char* written;
+    } cases[]{
+        {"0.5", Language::English, "0.5"},
+        {"0.5", Language::Italian, "0,5"},
+        {"10%", Language::Spanish, "10%"},
+        {"10%", Language::French, "10\u00a0%"},
+        {"+3.25%", Language::French, "+3,25\u00a0%"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(writtenFigure(each.english, each.language), each.written);
 }
 
 TEST(SkillEffects, AreEmptyForAnUnknownLanguageOrSkill) {
