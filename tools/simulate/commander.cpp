@@ -18,6 +18,8 @@ constexpr int kPlans = 3;
 constexpr float kFrontRankShare = 0.85f;
 /// How many places at each end of the line stand a row ahead.
 constexpr int kWingPlaces = 4;
+/// How many units abreast a storming column goes.
+constexpr int kColumnWidth = 7;
 /// After so long without a blow, the commander goes looking for the enemy.
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
@@ -83,6 +85,15 @@ void Commander::placeRank(std::span<const Ref<UnitMovement>> units, int row, int
     }
 }
 
+void Commander::placeBlock(std::span<const Ref<UnitMovement>> units, int placesTaken) {
+    for (UnitMovement* unit : units) {
+        const int slot = placesTaken % kColumnWidth, fromCentre = (slot + 1) / 2;
+        const int column = kGridColumns / 2 + (slot % 2 ? -fromCentre : fromCentre);
+        const int row = std::min(kGridRows - 1, placesTaken++ / kColumnWidth);
+        place(*unit, playerDefaultCells[row * kGridColumns + column]);
+    }
+}
+
 // A wide line with the best foot in its centre, the weakest in support, and the horse at its ends. The outer places
 // stand a row ahead, so that the ends of the line close round those of the enemy's.
 void Commander::drawUpLine() {
@@ -100,6 +111,16 @@ void Commander::drawUpLine() {
          : isMounted(type)     ? horse
                                : foot)
             .push_back(unit);
+    }
+    // Against walls the army storms in one deep column: those who climb at one place outnumber its defenders, while
+    // a line would climb everywhere against a defender each.
+    if (battle_.isSiege) {
+        int placesTaken = 0;
+        for (const UnitList* units : {&foot, &skirmishers, &horse, &general}) {
+            placeBlock(*units, placesTaken);
+            placesTaken += int(units->size());
+        }
+        return;
     }
     const int front = int(std::ceil(float(foot.size()) * kFrontRankShare));
     // A horde would take wings that stand ahead in the flank before the rest of the line came up.
@@ -169,6 +190,12 @@ void Commander::advancePlans() {
     if (plan_ < 0) {
         plan_ = 0;
         if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
+        // The far posts on the walls take time to man, so a storm goes in at once.
+        if (battle_.isSiege) {
+            plan_ = 1;
+            sound(ArmyOrder::PlanII);
+            sound(ArmyOrder::Attack);
+        }
     } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
         plan_ = 1;
         sound(isAmbushed ? ArmyOrder::Walk : ArmyOrder::PlanII);

@@ -11,9 +11,9 @@ namespace velmora {
 
 class Driver;
 
-/// The capable player's generalship. It holds the foot in a line, keeps its own general out of harm's way and sends
-/// the horse round the flanks. It sees only the enemies that a player sees, and orders only by plans, horn calls and
-/// messengers.
+/// The capable player's generalship. It holds the foot in a line, or storms walls in one column, keeps its own general
+/// out of harm's way and sends the horse round the flanks. It sees only the enemies that a player sees, and orders only
+/// by plans, horn calls and messengers.
 class Commander {
 public:
     Commander(Driver& game, BattleAndDeploy& battle);
@@ -29,6 +29,8 @@ private:
     void place(UnitMovement& unit, GridCell cell);
     /// Fills a row from its centre outwards. The places from `wingsFrom` on go a row further forward.
     void placeRank(std::span<const Ref<UnitMovement>> units, int row, int placesTaken, int wingsFrom = kGridCells);
+    /// Fills a narrow block from the front row back, each row from its centre outwards.
+    void placeBlock(std::span<const Ref<UnitMovement>> units, int placesTaken);
     void drawUpLine();
     void setPlan(int plan, MoveMode mode);
     void survey();
