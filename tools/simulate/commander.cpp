@@ -20,6 +20,8 @@ constexpr float kFrontRankShare = 0.85f;
 constexpr int kWingPlaces = 4;
 /// How many units abreast a storming column goes.
 constexpr int kColumnWidth = 7;
+/// How much stronger than the garrison an army must be to storm before it has drawn up.
+constexpr float kStormingOdds = 1.3f;
 /// After so long without a blow, the commander goes looking for the enemy.
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
@@ -32,6 +34,16 @@ bool expectsHorde() {
     const auto& save = record<LocalCampaignSave>();
     const BossEvent boss = bossOfLevel(save.marathonStats_Current.level);
     return save.isMarathon && (boss == BossEvent::Gauls || boss == BossEvent::Iberians);
+}
+
+float worthOf(const UnitMovement* unit) {
+    return unit->defaultDefense * unit->defaultDamage * unit->health;
+}
+
+float strengthOf(const UnitList& units) {
+    float strength = 0;
+    for (const UnitMovement* unit : units) strength += worthOf(unit);
+    return strength;
 }
 
 float gapTo(const UnitList& units, Vec2 point) {
@@ -98,10 +110,7 @@ void Commander::placeBlock(std::span<const Ref<UnitMovement>> units, int placesT
 // stand a row ahead, so that the ends of the line close round those of the enemy's.
 void Commander::drawUpLine() {
     UnitList army = registry_.playerUnitsList;
-    const auto worth = [](const UnitMovement* unit) {
-        return unit->defaultDefense * unit->defaultDamage * unit->health;
-    };
-    std::stable_sort(army.begin(), army.end(), [&](const auto& a, const auto& b) { return worth(a) > worth(b); });
+    std::stable_sort(army.begin(), army.end(), [](const auto& a, const auto& b) { return worthOf(a) > worthOf(b); });
     UnitList foot, horse, skirmishers, general;
     for (const auto& unit : army) {
         const UnitType type = unit->unitType;
@@ -190,8 +199,8 @@ void Commander::advancePlans() {
     if (plan_ < 0) {
         plan_ = 0;
         if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
-        // The far posts on the walls take time to man, so a storm goes in at once.
-        if (battle_.isSiege) {
+        // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls.
+        if (battle_.isSiege && strengthOf(registry_.playerUnitsList) > kStormingOdds * strengthOf(enemies_)) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
