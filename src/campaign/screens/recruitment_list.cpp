@@ -22,8 +22,8 @@ Box& cardColumn(const Localized& name, Scroll& cards) {
 
 }  // namespace
 
-Label& RecruitmentList::figure(Ref<Label>& field, const char* name) {
-    field = figureLabel().named(name);
+Label& RecruitmentList::figure(Ref<Label>& field, const char* name) const {
+    field = figureLabel().named(terms_.prefix + std::string(name));
     return *field;
 }
 
@@ -38,11 +38,10 @@ Box& RecruitmentList::build(Node& offers, Node& army, Action back, Action hire) 
     hint_ = stack(label(kHint).tint(theme::kMuted).centered().margin(60, 0));
     warning = well(heading(terms_.tooPoor).tint(theme::kBad)).at(anchor::kMiddleBar).named(terms_.warningName).hidden();
     hire_ = primaryButton(terms_.hire, std::move(hire))
-                .with(stat(terms_.currency, figure(totalPrice_, terms_.names.totalPrice)).margin(12, 0));
+                .with(stat(terms_.currency, figure(totalPrice_, "totalPrice")).margin(12, 0));
     Box& bill =
         row(button(Icon::Back, std::move(back)),
-            captioned(terms_.capacity, Icon{"icons/barracks-tent"}, figure(capacity_, terms_.names.CapacityNumber))
-                .width(280),
+            captioned(terms_.capacity, Icon{"icons/barracks-tent"}, figure(capacity_, "CapacityNumber")).width(280),
             hire_->grow());
     page =
         column(stack(columns, *warning), stack(*hint_, buildDetails()).height(kDetailsHeight), bill).gap(12).hidden();
@@ -51,14 +50,14 @@ Box& RecruitmentList::build(Node& offers, Node& army, Action back, Action hire) 
 }
 
 Box& RecruitmentList::buildDetails() {
-    Box& title =
-        row(picture_.build(terms_.names.UnitSprite, 96), figure(name_, terms_.names.UnitName).tint(theme::kGold).grow(),
-            captioned(terms_.price, terms_.currency, figure(price_, terms_.names.hirePrice)));
-    Box& upkeep = row(stat(Icon::Gold, figure(monthlyGold_, terms_.names.monthlyGold)),
-                      stat(Icon::Supplies, figure(monthlySupplies_, terms_.names.monthlySupplies)));
-    Box& figures = row(captioned(terms_.soldiers, Icon::Soldiers, figure(soldiers_, terms_.names.SoldiersNumber)),
-                       captioned(terms_.attack, unit_icon::kAttack, figure(attack_, terms_.names.AttackNumber)),
-                       captioned(terms_.defence, unit_icon::kDefence, figure(defence_, terms_.names.DefenseNumber)),
+    Box& title = row(picture_.build(terms_.prefix + std::string("UnitSprite"), 96),
+                     figure(name_, "UnitName").tint(theme::kGold).grow(),
+                     captioned(terms_.price, terms_.currency, figure(price_, "hirePrice")));
+    Box& upkeep = row(stat(Icon::Gold, figure(monthlyGold_, "monthlyGold")),
+                      stat(Icon::Supplies, figure(monthlySupplies_, "monthlySupplies")));
+    Box& figures = row(captioned(terms_.soldiers, Icon::Soldiers, figure(soldiers_, "SoldiersNumber")),
+                       captioned(terms_.attack, unit_icon::kAttack, figure(attack_, "AttackNumber")),
+                       captioned(terms_.defence, unit_icon::kDefence, figure(defence_, "DefenseNumber")),
                        captioned(terms_.monthlyCost, upkeep));
     details_ = well(title, figures.justify(Align::Stretch)).gap(4).padding(24, 12).named(terms_.detailsName);
     return *details_;

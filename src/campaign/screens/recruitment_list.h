@@ -5,15 +5,10 @@
 
 namespace velmora {
 
-/// What the figures of a list are named.
-struct RecruitmentNames {
-    const char *UnitName, *UnitSprite, *SoldiersNumber, *AttackNumber, *DefenseNumber, *monthlyGold, *monthlySupplies,
-        *hirePrice, *totalPrice, *CapacityNumber;
-};
-
 /// How one way of raising troops is worded and paid for.
 struct RecruitmentTerms {
-    RecruitmentNames names;
+    /// Begins the name of each figure on the page: `RL_` for levies, `RM_` for mercenaries.
+    const char* prefix;
     const char* detailsName;
     const char* warningName;
     Localized offers, yourArmy, capacity, hire, tooPoor;
@@ -42,7 +37,7 @@ public:
     void reset();
 
 private:
-    static Label& figure(Ref<Label>& field, const char* name);
+    Label& figure(Ref<Label>& field, const char* name) const;
     Box& buildDetails();
 
     const RecruitmentTerms& terms_;
