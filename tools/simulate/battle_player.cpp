@@ -31,12 +31,12 @@ BattleAndDeploy& awaitBattle(Driver& game) {
     return *findFirst<BattleAndDeploy>();
 }
 
-BattleRecord playBattle(Driver& game, PlayerKind player) {
+BattleRecord playBattle(Driver& game, PlayerKind player, int attempt) {
     BattleAndDeploy& battle = awaitBattle(game);
     const auto& registry = record<UnitsListBattle>();
     const BattleType type = record<LocalCampaignSave>().battleType;
     const bool isCapable = player == PlayerKind::Capable;
-    Commander commander(game, battle);
+    Commander commander(game, battle, attempt);
 
     if (type != BattleType::PlayerAmbushed && !battle.battleStarted) {
         const std::string done = type == BattleType::Normal ? "ClickOn_StartBattle" : "ClickOn_EndDeploy";

@@ -27,7 +27,7 @@ const char* nameOf(BattleOutcome outcome);
 BattleAndDeploy& awaitBattle(Driver& game);
 
 /// Plays the battle that is opening, of any kind, from its deployment until its result is on the screen, or for 30
-/// minutes of game time.
-BattleRecord playBattle(Driver& game, PlayerKind player);
+/// minutes of game time. `attempt` counts the earlier tries at the same battle.
+BattleRecord playBattle(Driver& game, PlayerKind player, int attempt = 0);
 
 }  // namespace velmora

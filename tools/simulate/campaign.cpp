@@ -108,7 +108,8 @@ private:
 
     const char* result_ = nullptr;
     Score own_, idle_;
-    int lastField_ = 0;
+    /// The settlement of the last battle, and how many tries there have been at it before the one under way.
+    int lastField_ = 0, attempt_ = 0;
     int battles_ = 0, reloads_ = 0, stalls_ = 0, raids_ = 0;
     int months_ = 0, deserted_ = 0, playerDead_ = 0;
     int lowestGold_ = GameData().gold, lowestSupplies_ = GameData().supplies;
@@ -178,8 +179,9 @@ void CampaignPlayer::fight() {
     awaitBattle(game_);
     const std::string army = describe(campaign_.LCS_list_PlayerArmy);
     const bool isFirstAttempt = std::exchange(lastField_, campaign_.playerIconPosition) != campaign_.playerIconPosition;
+    attempt_ = isFirstAttempt ? 0 : attempt_ + 1;
     if (isCompared_ && isFirstAttempt) idle_.add(rehearse(game_, PlayerKind::Idle));
-    const BattleRecord battle = playBattle(game_, kind_);
+    const BattleRecord battle = playBattle(game_, kind_, attempt_);
     if (isFirstAttempt) own_.add(battle);
     ++battles_;
     playerDead_ += battle.playerDead;

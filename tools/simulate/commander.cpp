@@ -54,8 +54,8 @@ float gapTo(const UnitList& units, Vec2 point) {
 
 }  // namespace
 
-Commander::Commander(Driver& game, BattleAndDeploy& battle)
-    : game_(game), battle_(battle), registry_(record<UnitsListBattle>()) {}
+Commander::Commander(Driver& game, BattleAndDeploy& battle, int attempt)
+    : game_(game), battle_(battle), registry_(record<UnitsListBattle>()), changesTack_(attempt % 2 == 1) {}
 
 void Commander::sound(ArmyOrder order) {
     if (!registry_.HQscript || registry_.isBattleFinished) return;
@@ -198,9 +198,12 @@ void Commander::advancePlans() {
     const int patience = expectsHorde() ? 4 * kPatience : kPatience;
     if (plan_ < 0) {
         plan_ = 0;
-        if (record<LocalCampaignSave>().battleType != BattleType::Normal) sound(ArmyOrder::Attack);
+        const bool isField = record<LocalCampaignSave>().battleType == BattleType::Normal;
+        if (!isField) sound(ArmyOrder::Attack);
         // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls.
-        if (battle_.isSiege && strengthOf(registry_.playerUnitsList) > kStormingOdds * strengthOf(enemies_)) {
+        const bool goesInAtOnce =
+            battle_.isSiege && strengthOf(registry_.playerUnitsList) > kStormingOdds * strengthOf(enemies_);
+        if (isField && goesInAtOnce != changesTack_) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);

@@ -16,7 +16,8 @@ class Driver;
 /// by plans, horn calls and messengers.
 class Commander {
 public:
-    Commander(Driver& game, BattleAndDeploy& battle);
+    /// `attempt` counts the tries at this battle before, from 0. Each try after a defeat turns to the other approach.
+    Commander(Driver& game, BattleAndDeploy& battle, int attempt = 0);
 
     void deploy();
     bool isColumnInTheTrap() const;
@@ -54,6 +55,8 @@ private:
     float ownSoldiers_ = 0, enemySoldiers_ = 0;
     int engaged_ = 0;
 
+    /// On every second try the army goes in at once where it would wait, and waits where it would go in.
+    bool changesTack_ = false;
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
