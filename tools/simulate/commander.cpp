@@ -4,11 +4,14 @@
 
 #include <glm/common.hpp>
 
+#include "battle/maps/battle_layers.h"
 #include "battle/scenarios/marathon_levels.h"
 #include "battle/scene/battle_and_deploy.h"
 #include "battle/scene/deploy_grid_manager.h"
 #include "battle/scene/unit_info_panel.h"
 #include "driver/driver.h"
+#include "platform/object.h"
+#include "platform/physics.h"
 #include "shell/state/army_skills.h"
 
 namespace velmora {
@@ -28,6 +31,15 @@ constexpr int kPatience = 40;
 constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
+/// Water between the armies from the first to the second width across is a ford, which an army more than the third
+/// figure times as strong as the enemy wades to meet him.
+constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
+/// Foot that stands so near the enemy general when he comes to blows goes for him; from further off it would open
+/// the line. No more units than the second go at once.
+constexpr float kStrikeReach = 5;
+constexpr std::size_t kStrikeParty = 8;
+/// How far to the side of or behind the enemy general they make for.
+constexpr float kStrikeOffset = 0.6f;
 
 /// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
 bool expectsHorde() {
@@ -44,6 +56,23 @@ float strengthOf(const UnitList& units) {
     float strength = 0;
     for (const UnitMovement* unit : units) strength += worthOf(unit);
     return strength;
+}
+
+/// How much of the way between two points lies in water, shallow or deep, as the map shows it.
+float waterOnTheWay(Vec2 from, Vec2 to) {
+    const Object* ground = findObject("BT_TerrainTriggers");
+    if (!ground) return 0;
+    std::vector<const Collider*> water;
+    for (const Object* area : ground->children())
+        if (area->tag == BattleTag::LowWater || area->tag == BattleTag::DeepWater)
+            water.push_back(area->get<Collider>());
+    constexpr int kSamples = 80;
+    int wet = 0;
+    for (int step = 0; step < kSamples; ++step) {
+        const Vec2 point = from + (to - from) * (float(step) / kSamples);
+        wet += std::any_of(water.begin(), water.end(), [point](const Collider* area) { return area->contains(point); });
+    }
+    return distance(from, to) * float(wet) / kSamples;
 }
 
 float gapTo(const UnitList& units, Vec2 point) {
@@ -186,11 +215,23 @@ void Commander::think() {
     if (!registry_.HQscript || registry_.isBattleFinished) return;
     guardGeneral();
     if (enemies_.empty() && registry_.fleeingUnits_E.empty() && quietSeconds_ > kPatience) return sweep();
+    strikeAtGeneral();
     for (UnitMovement* unit : registry_.playerUnitsList) {
         if (unit == registry_.HQscript || !unit->isFree()) continue;
         if (isCavalry(unit->unitType) && !battle_.isSiege) flank(*unit);
         stir(*unit);
     }
+}
+
+// A stronger army meets an enemy that comes on across a narrow ford at once, at the ford, before his line has formed
+// on our bank and while his archers are still far off: waiting there for him only gives them time to shoot. A wide
+// river is left to the enemy to wade, slowly and losing his order, and he is met on the dry bank; so is any enemy by an
+// army that is not much the stronger, which needs the time to stand ready.
+bool Commander::meetsAtTheFord() const {
+    if (!record<LocalCampaignSave>().isEnemyAttacking || enemies_.empty()) return false;
+    const float width = waterOnTheWay(ownCentre_, enemyCentre_);
+    return width >= kBrookWidth && width <= kFordableWidth &&
+           strengthOf(registry_.playerUnitsList) > kFordingOdds * strengthOf(enemies_);
 }
 
 void Commander::advancePlans() {
@@ -203,7 +244,7 @@ void Commander::advancePlans() {
         // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls.
         const bool goesInAtOnce =
             battle_.isSiege && strengthOf(registry_.playerUnitsList) > kStormingOdds * strengthOf(enemies_);
-        if (isField && goesInAtOnce != changesTack_) {
+        if (isField && (goesInAtOnce || meetsAtTheFord()) != changesTack_) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
@@ -255,6 +296,40 @@ void Commander::flank(UnitMovement& rider) {
     const Vec2 prize = chief && !chief->isHidden ? chief->position() : enemyCentre_ + front * depth;
     const Vec2 corner = enemyCentre_ + outwards * (width + 1) + front * (depth + 0.3f);
     if (sendTo(rider, legs == 0 ? corner : prize + front * 0.9f + outwards * 0.8f)) ++legs;
+}
+
+// The enemy's units fight on until his general falls or flees, and then break almost at once. So once he comes to
+// blows, the elephants make for him, whose onset unnerves anything mounted, and the nearest foot falls on his flanks
+// and back, unless elephants are on their way to him, whom it would only crowd. Against a horde the line keeps its
+// place, for the rest of the enemy is still to come.
+void Commander::strikeAtGeneral() {
+    const UnitMovement* chief = registry_.HQenemyScript;
+    if (!chief || chief->isHidden || !chief->inCombat || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
+    const auto& army = registry_.playerUnitsList;
+    const bool hasElephants =
+        std::any_of(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
+    std::vector<UnitMovement*> party;
+    for (UnitMovement* unit : army) {
+        if (unit == registry_.HQscript || !unit->isFree() || unit->inCombat || unit->movingTowardsClick) continue;
+        const bool isFoot = !unit->isCav && unit->unitType != UnitType::S;
+        const bool goes = unit->unitType == UnitType::EL ||
+                          (isFoot && !hasElephants && distance(unit->position(), chief->position()) <= kStrikeReach);
+        if (goes) party.push_back(unit);
+    }
+    const auto nearer = [chief](const UnitMovement* a, const UnitMovement* b) {
+        return distance(a->position(), chief->position()) < distance(b->position(), chief->position());
+    };
+    std::sort(party.begin(), party.end(), nearer);
+    if (party.size() > kStrikeParty) party.resize(kStrikeParty);
+    const Vec2 ahead = chief->object().up();
+    const Vec2 side{ahead.y, -ahead.x};
+    for (UnitMovement* unit : party) {
+        // Round to whichever of his flanks lies on the unit's side, or to his back if it is already behind him.
+        const Vec2 from = unit->position() - chief->position();
+        Vec2 point = chief->position() - ahead * kStrikeOffset;
+        if (dot(from, ahead) > -0.3f) point = chief->position() + (dot(from, side) > 0 ? side : -side) * kStrikeOffset;
+        sendTo(*unit, point);
+    }
 }
 
 void Commander::stir(UnitMovement& unit) {

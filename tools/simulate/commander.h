@@ -35,9 +35,12 @@ private:
     void drawUpLine();
     void setPlan(int plan, MoveMode mode);
     void survey();
+    /// Whether the army wades out to meet the enemy where he comes on across a ford.
+    bool meetsAtTheFord() const;
     void advancePlans();
     void guardGeneral();
     void flank(UnitMovement& rider);
+    void strikeAtGeneral();
     void stir(UnitMovement& unit);
     void sweep();
     /// Selects the unit for an order. False if no messenger is free, or if one has lately gone to it.
