@@ -40,6 +40,9 @@ constexpr float kStrikeReach = 5;
 constexpr std::size_t kStrikeParty = 8;
 /// How far to the side of or behind the enemy general they make for.
 constexpr float kStrikeOffset = 0.6f;
+/// An enemy that has come no nearer than the first figure over the last so many seconds is waiting for us.
+constexpr float kClosingDistance = 0.3f;
+constexpr std::size_t kClosingSeconds = 6;
 
 /// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
 bool expectsHorde() {
@@ -176,7 +179,15 @@ void Commander::deploy() {
     const auto& save = record<LocalCampaignSave>();
     drawUpLine();
     grid.ClickOn_SelectAll();
-    if (save.isEnemyAttacking) setPlan(0, MoveMode::Hold);
+    // In the field the line first stands while the skirmishers go out to shoot: a line that stands meets the enemy's
+    // onset braced and in better order than one on the move. If he keeps his place, the line goes to him.
+    const bool waitsInTheField = save.battleType == BattleType::Normal && !battle_.isSiege;
+    if (save.isEnemyAttacking || waitsInTheField) setPlan(0, MoveMode::Hold);
+    if (!save.isEnemyAttacking && waitsInTheField) {
+        grid.SelectSameTypeUnitsPlayer(UnitType::S);
+        setPlan(0, MoveMode::Walk);
+        grid.ClickOn_SelectAll();
+    }
     setPlan(2, MoveMode::Run);
     grid.ClickOn_SelectAllCavalry();
     setPlan(1, MoveMode::Run);
@@ -257,6 +268,23 @@ void Commander::advancePlans() {
         plan_ = 2;
         sound(isAmbushed ? ArmyOrder::Run : ArmyOrder::PlanIII);
     }
+    if (plan_ == 0) goIfHeWaits();
+}
+
+// An enemy that was not looking for battle but comes on all the same is awaited where the line stands; one who keeps
+// his place is gone to at a walk, as soon as that is plain.
+void Commander::goIfHeWaits() {
+    const auto& save = record<LocalCampaignSave>();
+    if (isGoing_ || save.isEnemyAttacking || save.battleType != BattleType::Normal || battle_.isSiege ||
+        enemies_.empty())
+        return;
+    if (enemyGaps_.empty()) standing_ = ownCentre_;
+    enemyGaps_.push_back(distance(standing_, enemyCentre_));
+    const std::size_t seen = enemyGaps_.size();
+    if (seen > kClosingSeconds && enemyGaps_[seen - 1 - kClosingSeconds] - enemyGaps_.back() < kClosingDistance) {
+        isGoing_ = true;
+        sound(ArmyOrder::Walk);
+    }
 }
 
 // An army whose general falls loses most of its morale, so he fights only while he is fresh.
@@ -300,14 +328,16 @@ void Commander::flank(UnitMovement& rider) {
 
 // The enemy's units fight on until his general falls or flees, and then break almost at once. So once he comes to
 // blows, the elephants make for him, whose onset unnerves anything mounted, and the nearest foot falls on his flanks
-// and back, unless elephants are on their way to him, whom it would only crowd. Against a horde the line keeps its
-// place, for the rest of the enemy is still to come.
+// and back, unless elephants are on their way to him, whom it would only crowd. The elephants do not wait for him to
+// fight: they set out as soon as the lines meet, for they are slow and he is soon in the thick of it. Against a horde
+// the line keeps its place, for the rest of the enemy is still to come.
 void Commander::strikeAtGeneral() {
     const UnitMovement* chief = registry_.HQenemyScript;
-    if (!chief || chief->isHidden || !chief->inCombat || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
+    if (!chief || chief->isHidden || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
     const auto& army = registry_.playerUnitsList;
     const bool hasElephants =
         std::any_of(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
+    if (!chief->inCombat && !(hasElephants && engaged_ > 0)) return;
     std::vector<UnitMovement*> party;
     for (UnitMovement* unit : army) {
         if (unit == registry_.HQscript || !unit->isFree() || unit->inCombat || unit->movingTowardsClick) continue;

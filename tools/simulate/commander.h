@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "battle/maps/battlefield.h"
 #include "battle/scene/army_orders.h"
@@ -38,6 +39,8 @@ private:
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
     bool meetsAtTheFord() const;
     void advancePlans();
+    /// While the line stands, sends it on at a walk once the enemy is seen to keep his place.
+    void goIfHeWaits();
     void guardGeneral();
     void flank(UnitMovement& rider);
     void strikeAtGeneral();
@@ -57,6 +60,11 @@ private:
     Vec2 ownCentre_, enemyCentre_;
     float ownSoldiers_ = 0, enemySoldiers_ = 0;
     int engaged_ = 0;
+    /// Where the line stood when the battle began, the enemy's distance from there second by second, and whether the
+    /// line has been sent on to him.
+    Vec2 standing_;
+    std::vector<float> enemyGaps_;
+    bool isGoing_ = false;
 
     /// On every second try the army goes in at once where it would wait, and waits where it would go in.
     bool changesTack_ = false;
