@@ -31,7 +31,7 @@ BattleAndDeploy& awaitBattle(Driver& game) {
     return *findFirst<BattleAndDeploy>();
 }
 
-BattleRecord playBattle(Driver& game, PlayerKind player, int attempt) {
+BattleRecord playBattle(Driver& game, PlayerKind player, int attempt, int lag) {
     BattleAndDeploy& battle = awaitBattle(game);
     const auto& registry = record<UnitsListBattle>();
     const BattleType type = record<LocalCampaignSave>().battleType;
@@ -56,6 +56,7 @@ BattleRecord playBattle(Driver& game, PlayerKind player, int attempt) {
     result.playerUnits = int(registry.playerUnitsList.size());
     result.enemyUnits = int(registry.enemyUnitsList.size());
 
+    for (int frame = 0; frame < lag; ++frame) game.frame();
     const double start = gameTime();
     if (!isCapable) commander.sound(ArmyOrder::Attack);
     for (float waited = 0; !registry.isBattleFinished && waited < kStallSeconds; waited += kThinkingSeconds) {

@@ -27,7 +27,8 @@ const char* nameOf(BattleOutcome outcome);
 BattleAndDeploy& awaitBattle(Driver& game);
 
 /// Plays the battle that is opening, of any kind, from its deployment until its result is on the screen, or for 30
-/// minutes of game time. `attempt` counts the earlier tries at the same battle.
-BattleRecord playBattle(Driver& game, PlayerKind player, int attempt = 0);
+/// minutes of game time. `attempt` counts the earlier tries at the same battle. The first order waits `lag` frames
+/// more, as a player might, which plays the same battle along another course.
+BattleRecord playBattle(Driver& game, PlayerKind player, int attempt = 0, int lag = 0);
 
 }  // namespace velmora

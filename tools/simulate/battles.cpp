@@ -127,9 +127,9 @@ void openCustomBattle(Driver& game, int map, std::vector<UnitType> own, std::vec
     requestScene(SceneIndex::Battle);
 }
 
-Report fight(Driver& game, PlayerKind player) {
+Report fight(Driver& game, PlayerKind player, int lag = 0) {
     const auto start = Clock::now();
-    const BattleRecord battle = playBattle(game, player);
+    const BattleRecord battle = playBattle(game, player, 0, lag);
     return {{"result", nameOf(battle.outcome)},
             {"gameSeconds", rounded(battle.gameSeconds)},
             {"wallSeconds", rounded(secondsSince(start))},
@@ -169,9 +169,10 @@ Report simulateBattle(const Arguments& arguments) {
     setting.type = BattleType(arguments.option("type", toInt(setting.type), 0, toInt(kAmbushing)));
     if (setting.type != kOpen && columnPath(setting.number, setting.type).empty())
         throw UsageError("that battle has no such ambush");
+    const int lag = arguments.option("lag", 0, 0, 10);
     Driver game(arguments.game());
     openBattle(game, setting, arguments.difficulty());
-    return fight(game, arguments.player());
+    return fight(game, arguments.player(), lag);
 }
 
 Report simulateCustomBattle(const Arguments& arguments) {

@@ -15,7 +15,7 @@ struct Command {
 };
 
 constexpr Command kCommands[]{
-    {"battle", "NUMBER --difficulty 0-3 [--type 0-2]", simulateBattle},
+    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-10]", simulateBattle},
     {"custom", "MAP", simulateCustomBattle},
     {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
     {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]", simulateCampaign},
