@@ -23,8 +23,11 @@ constexpr float kFrontRankShare = 0.85f;
 constexpr int kWingPlaces = 4;
 /// How many units abreast a storming column goes.
 constexpr int kColumnWidth = 7;
-/// How much stronger than the garrison an army must be to storm before it has drawn up.
-constexpr float kStormingOdds = 1.3f;
+/// How much stronger than the garrison an army must be to storm before it has drawn up, and how much stronger it must
+/// be to need no haste.
+constexpr float kStormingOdds = 1.3f, kOverwhelmingOdds = 2;
+/// In the field an army with so many times the enemy's soldiers goes at him at once.
+constexpr float kOutnumbering = 1.2f;
 /// After so long without a blow, the commander goes looking for the enemy.
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
@@ -40,6 +43,9 @@ constexpr float kStrikeReach = 5;
 constexpr std::size_t kStrikeParty = 8;
 /// How far to the side of or behind the enemy general they make for.
 constexpr float kStrikeOffset = 0.6f;
+/// Our general joins the strike once so many of our units fight within the distance of the enemy general.
+constexpr int kHoldersOfTheGeneral = 2;
+constexpr float kHoldingGap = 1;
 /// An enemy that has come no nearer than the first figure over the last so many seconds is waiting for us.
 constexpr float kClosingDistance = 0.3f;
 constexpr std::size_t kClosingSeconds = 6;
@@ -252,10 +258,17 @@ void Commander::advancePlans() {
         plan_ = 0;
         const bool isField = record<LocalCampaignSave>().battleType == BattleType::Normal;
         if (!isField) sound(ArmyOrder::Attack);
-        // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls.
-        const bool goesInAtOnce =
-            battle_.isSiege && strengthOf(registry_.playerUnitsList) > kStormingOdds * strengthOf(enemies_);
-        if (isField && (goesInAtOnce || meetsAtTheFord()) != changesTack_) {
+        // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls. An
+        // army twice as strong as the garrison carries them however well they are manned, so it needs no haste: it
+        // goes up to them in order under the first plan and looses the horse at the first blow.
+        const float odds = strengthOf(registry_.playerUnitsList) / std::max(strengthOf(enemies_), 1.0f);
+        const bool storms = battle_.isSiege && odds > kStormingOdds && odds < kOverwhelmingOdds;
+        // An enemy who was not looking for battle and whom we far outnumber is gone at at once, the horse riding round
+        // his flanks as the foot comes on: our longer line overlaps his at both ends, and the sooner it closes round
+        // them the fewer of his men can strike back. Against even numbers the line stands, braced for his onset.
+        const bool outnumbers = !battle_.isSiege && !record<LocalCampaignSave>().isEnemyAttacking &&
+                                ownSoldiers_ >= kOutnumbering * enemySoldiers_;
+        if (isField && (storms || outnumbers || meetsAtTheFord()) != changesTack_) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
@@ -330,7 +343,9 @@ void Commander::flank(UnitMovement& rider) {
 // blows, the elephants make for him, whose onset unnerves anything mounted, and the nearest foot falls on his flanks
 // and back, unless elephants are on their way to him, whom it would only crowd. The elephants do not wait for him to
 // fight: they set out as soon as the lines meet, for they are slow and he is soon in the thick of it. Against a horde
-// the line keeps its place, for the rest of the enemy is still to come.
+// the line keeps its place, for the rest of the enemy is still to come. Our own general, the strongest unit on the
+// field, joins in while he is fresh and not already fighting, but only once two of ours hold the enemy general: alone
+// against him he would be worn down, and his own fall would cost our army as dear.
 void Commander::strikeAtGeneral() {
     const UnitMovement* chief = registry_.HQenemyScript;
     if (!chief || chief->isHidden || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
@@ -351,6 +366,14 @@ void Commander::strikeAtGeneral() {
     };
     std::sort(party.begin(), party.end(), nearer);
     if (party.size() > kStrikeParty) party.resize(kStrikeParty);
+    UnitMovement& general = *registry_.HQscript;
+    const auto holdsHim = [chief](const UnitMovement* unit) {
+        return unit->inCombat && distance(unit->position(), chief->position()) < kHoldingGap;
+    };
+    const bool isHeld = std::count_if(army.begin(), army.end(), holdsHim) >= kHoldersOfTheGeneral;
+    if (chief->inCombat && isHeld && army.size() > 1 && !general.inCombat && !general.movingTowardsClick &&
+        general.health > kFreshGeneral)
+        party.insert(party.begin(), &general);
     const Vec2 ahead = chief->object().up();
     const Vec2 side{ahead.y, -ahead.x};
     for (UnitMovement* unit : party) {
