@@ -34,6 +34,8 @@ constexpr int kPatience = 40;
 constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
+/// In an ambush he joins the fight only once his army has so many times the enemy's soldiers.
+constexpr float kAmbushedGeneralsOdds = 1.2f;
 /// Water between the armies from the first to the second width across is a ford, which an army more than the third
 /// figure times as strong as the enemy wades to meet him.
 constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
@@ -235,7 +237,7 @@ void Commander::think() {
     strikeAtGeneral();
     for (UnitMovement* unit : registry_.playerUnitsList) {
         if (unit == registry_.HQscript || !unit->isFree()) continue;
-        if (isCavalry(unit->unitType) && !battle_.isSiege) flank(*unit);
+        if (isCavalry(unit->unitType) && !battle_.isSiege && !isBraced_) flank(*unit);
         stir(*unit);
     }
 }
@@ -257,6 +259,7 @@ void Commander::advancePlans() {
     if (plan_ < 0) {
         plan_ = 0;
         const bool isField = record<LocalCampaignSave>().battleType == BattleType::Normal;
+        if (isAmbushed) return meetAmbush();
         if (!isField) sound(ArmyOrder::Attack);
         // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls. An
         // army twice as strong as the garrison carries them however well they are manned, so it needs no haste: it
@@ -275,13 +278,31 @@ void Commander::advancePlans() {
         }
     } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
         plan_ = 1;
-        sound(isAmbushed ? ArmyOrder::Walk : ArmyOrder::PlanII);
+        sound(ArmyOrder::PlanII);
         sound(ArmyOrder::Attack);
     } else if (plan_ == 1 && (enemySoldiers_ < ownSoldiers_ / 2 || quietSeconds_ > kPatience)) {
         plan_ = 2;
         sound(isAmbushed ? ArmyOrder::Run : ArmyOrder::PlanIII);
     }
     if (plan_ == 0) goIfHeWaits();
+}
+
+// Caught in column, the army goes at the enemy at once: a column that stands takes his missiles in its flanks for as
+// long as he cares to shoot, and most of it waits idle while the rest fights. Skirmishers and horse who keep off to
+// shoot, or an enemy not yet seen in his cover, are run at, the horse riding round them. A line of foot coming on is
+// met at a walk, the horse keeping to the foot, so that the whole army meets it together while his general, who comes
+// on with it, is in the thick of the fight.
+void Commander::meetAmbush() {
+    float footmen = 0, soldiers = 0;
+    for (const UnitMovement* enemy : enemies_) {
+        soldiers += enemy->health;
+        if (!enemy->isCav && enemy->unitType != UnitType::S && enemy->unitType != UnitType::HQ)
+            footmen += enemy->health;
+    }
+    isBraced_ = soldiers > 0 && footmen >= soldiers / 2;
+    plan_ = 1;
+    sound(isBraced_ ? ArmyOrder::Walk : ArmyOrder::Run);
+    sound(ArmyOrder::Attack);
 }
 
 // An enemy that was not looking for battle but comes on all the same is awaited where the line stands; one who keeps
@@ -304,7 +325,11 @@ void Commander::goIfHeWaits() {
 void Commander::guardGeneral() {
     UnitMovement& general = *registry_.HQscript;
     const bool isFit = general.health > kFreshGeneral;
-    if (registry_.playerUnitsList.size() == 1 || (plan_ > 0 && isFit)) {
+    // An ambushed army goes at the enemy at once; a general who went with it would be among the first to come to blows,
+    // and against a strong enemy he falls there and the army with him. So he waits until the fight has turned its way.
+    const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
+    const bool hasTurned = !isAmbushed || ownSoldiers_ >= kAmbushedGeneralsOdds * enemySoldiers_;
+    if (registry_.playerUnitsList.size() == 1 || (plan_ > 0 && isFit && hasTurned)) {
         if (general.moveMode == MoveMode::Hold) sendPace(general, MoveMode::Run);
         return;
     }

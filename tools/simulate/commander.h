@@ -39,6 +39,8 @@ private:
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
     bool meetsAtTheFord() const;
     void advancePlans();
+    /// In an ambush, sends the army at the enemy the moment the trap is sprung.
+    void meetAmbush();
     /// While the line stands, sends it on at a walk once the enemy is seen to keep his place.
     void goIfHeWaits();
     void guardGeneral();
@@ -65,6 +67,8 @@ private:
     Vec2 standing_;
     std::vector<float> enemyGaps_;
     bool isGoing_ = false;
+    /// Whether the army meets an ambush of foot at a walk, its horse with it.
+    bool isBraced_ = false;
 
     /// On every second try the army goes in at once where it would wait, and waits where it would go in.
     bool changesTack_ = false;
