@@ -9,6 +9,7 @@
 #include "battle/scene/battle_and_deploy.h"
 #include "battle/scene/deploy_grid_manager.h"
 #include "battle/scene/unit_info_panel.h"
+#include "battle/units/walls.h"
 #include "driver/driver.h"
 #include "platform/object.h"
 #include "platform/physics.h"
@@ -26,6 +27,9 @@ constexpr int kColumnWidth = 7;
 /// How much stronger than the garrison an army must be to storm before it has drawn up, and how much stronger it must
 /// be to need no haste.
 constexpr float kStormingOdds = 1.3f, kOverwhelmingOdds = 2;
+/// A garrison with more than the first share of its strength drawn up at the foot of its walls, within the second
+/// distance of them, is met there as in the field.
+constexpr float kSortieShare = 0.2f, kUnderTheWalls = 1.5f;
 /// In the field an army with so many times the enemy's soldiers goes at him at once.
 constexpr float kOutnumbering = 1.2f;
 /// After so long without a blow, the commander goes looking for the enemy.
@@ -35,7 +39,10 @@ constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
 /// In an ambush he joins the fight only once his army has so many times the enemy's soldiers.
-constexpr float kAmbushedGeneralsOdds = 1.2f;
+constexpr float kAmbushedGeneralsOdds = 1;
+/// An ambushed army more than so many times as strong as the enemy it sees when the trap is sprung keeps its horse
+/// from his general.
+constexpr float kAmbushedOverwhelming = 3;
 /// Water between the armies from the first to the second width across is a ford, which an army more than the third
 /// figure times as strong as the enemy wades to meet him.
 constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
@@ -95,7 +102,11 @@ float gapTo(const UnitList& units, Vec2 point) {
 }  // namespace
 
 Commander::Commander(Driver& game, BattleAndDeploy& battle, int attempt)
-    : game_(game), battle_(battle), registry_(record<UnitsListBattle>()), changesTack_(attempt % 2 == 1) {}
+    : game_(game),
+      battle_(battle),
+      registry_(record<UnitsListBattle>()),
+      isStorm_(battle.isSiege),
+      changesTack_(attempt % 2 == 1) {}
 
 void Commander::sound(ArmyOrder order) {
     if (!registry_.HQscript || registry_.isBattleFinished) return;
@@ -163,7 +174,7 @@ void Commander::drawUpLine() {
     }
     // Against walls the army storms in one deep column: those who climb at one place outnumber its defenders, while
     // a line would climb everywhere against a defender each.
-    if (battle_.isSiege) {
+    if (isStorm_) {
         int placesTaken = 0;
         for (const UnitList* units : {&foot, &skirmishers, &horse, &general}) {
             placeBlock(*units, placesTaken);
@@ -181,15 +192,29 @@ void Commander::drawUpLine() {
     placeRank(general, kGridRows - 1, 0);
 }
 
+// A garrison that has drawn up a good part of its strength at the foot of its walls is fought there as in the field: a
+// column would make for the gate, where that force and the reserves coming out through it meet its head under the
+// archers on the walls, while a line overlaps it, fights it in the open and then climbs at many places at once. A
+// detachment that stands off from them is not in the column's way.
+bool Commander::meetsTheSortie() const {
+    UnitList seen = registry_.enemyUnitsList, outside;
+    std::erase_if(seen, [](const UnitMovement* unit) { return unit->isHidden; });
+    std::copy_if(seen.begin(), seen.end(), std::back_inserter(outside), [](const UnitMovement* unit) {
+        return !isInsideWalls(unit->position()) && isInsideWalls(unit->position(), kUnderTheWalls);
+    });
+    return strengthOf(outside) > kSortieShare * strengthOf(seen);
+}
+
 // Plan I waits or advances in step, plan II looses the horse, and plan III is the pursuit.
 void Commander::deploy() {
     DeployGridManager& grid = *battle_.deployGridManager;
     const auto& save = record<LocalCampaignSave>();
+    isStorm_ = battle_.isSiege && !meetsTheSortie();
     drawUpLine();
     grid.ClickOn_SelectAll();
     // In the field the line first stands while the skirmishers go out to shoot: a line that stands meets the enemy's
     // onset braced and in better order than one on the move. If he keeps his place, the line goes to him.
-    const bool waitsInTheField = save.battleType == BattleType::Normal && !battle_.isSiege;
+    const bool waitsInTheField = save.battleType == BattleType::Normal && !isStorm_;
     if (save.isEnemyAttacking || waitsInTheField) setPlan(0, MoveMode::Hold);
     if (!save.isEnemyAttacking && waitsInTheField) {
         grid.SelectSameTypeUnitsPlayer(UnitType::S);
@@ -237,6 +262,7 @@ void Commander::think() {
     strikeAtGeneral();
     for (UnitMovement* unit : registry_.playerUnitsList) {
         if (unit == registry_.HQscript || !unit->isFree()) continue;
+        // Before walls the ride round the enemy's flank would lead in at the gate, among the garrison's reserves.
         if (isCavalry(unit->unitType) && !battle_.isSiege && !isBraced_) flank(*unit);
         stir(*unit);
     }
@@ -265,7 +291,7 @@ void Commander::advancePlans() {
         // army twice as strong as the garrison carries them however well they are manned, so it needs no haste: it
         // goes up to them in order under the first plan and looses the horse at the first blow.
         const float odds = strengthOf(registry_.playerUnitsList) / std::max(strengthOf(enemies_), 1.0f);
-        const bool storms = battle_.isSiege && odds > kStormingOdds && odds < kOverwhelmingOdds;
+        const bool storms = isStorm_ && odds > kStormingOdds && odds < kOverwhelmingOdds;
         // An enemy who was not looking for battle and whom we far outnumber is gone at at once, the horse riding round
         // his flanks as the foot comes on: our longer line overlaps his at both ends, and the sooner it closes round
         // them the fewer of his men can strike back. Against even numbers the line stands, braced for his onset.
@@ -300,6 +326,8 @@ void Commander::meetAmbush() {
             footmen += enemy->health;
     }
     isBraced_ = soldiers > 0 && footmen >= soldiers / 2;
+    ridesToTheGeneral_ =
+        enemies_.empty() || strengthOf(registry_.playerUnitsList) < kAmbushedOverwhelming * strengthOf(enemies_);
     plan_ = 1;
     sound(isBraced_ ? ArmyOrder::Walk : ArmyOrder::Run);
     sound(ArmyOrder::Attack);
@@ -309,8 +337,7 @@ void Commander::meetAmbush() {
 // his place is gone to at a walk, as soon as that is plain.
 void Commander::goIfHeWaits() {
     const auto& save = record<LocalCampaignSave>();
-    if (isGoing_ || save.isEnemyAttacking || save.battleType != BattleType::Normal || battle_.isSiege ||
-        enemies_.empty())
+    if (isGoing_ || save.isEnemyAttacking || save.battleType != BattleType::Normal || isStorm_ || enemies_.empty())
         return;
     if (enemyGaps_.empty()) standing_ = ownCentre_;
     enemyGaps_.push_back(distance(standing_, enemyCentre_));
@@ -344,11 +371,17 @@ void Commander::guardGeneral() {
         sendPace(general, MoveMode::Hold);
 }
 
-// First out past the end of the enemy's line, then in behind it, at its general if he can be seen.
+// First out past the end of the enemy's line, then in behind it, at its general if he can be seen. In an ambush his
+// general keeps well back behind his light troops, with no line of ours coming on to hold him, and a rider sent on to
+// him meets his guard alone and is beaten. An army much the stronger need not stake its horse on him: it wears his
+// light troops down, and its horse picks its own foes once it is out on the flank. A weaker one still rides on, for
+// only his fall would end the fight before its foot is worn down.
 void Commander::flank(UnitMovement& rider) {
     int& legs = legs_[rider.object().id()];
     if (rider.isSkirmishMode) return;
     if (plan_ < 1 || legs >= 2 || enemies_.empty() || rider.inCombat || rider.movingTowardsClick) return;
+    const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
+    if (legs == 1 && isAmbushed && !ridesToTheGeneral_) return;
     const Vec2 front = normalized(enemyCentre_ - ownCentre_);
     Vec2 outwards{front.y, -front.x};
     if (dot(outwards, rider.position() - enemyCentre_) < 0) outwards = -outwards;

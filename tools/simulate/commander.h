@@ -34,6 +34,8 @@ private:
     /// Fills a narrow block from the front row back, each row from its centre outwards.
     void placeBlock(std::span<const Ref<UnitMovement>> units, int placesTaken);
     void drawUpLine();
+    /// Whether the garrison of the walls has drawn up enough of its strength outside them to be fought there first.
+    bool meetsTheSortie() const;
     void setPlan(int plan, MoveMode mode);
     void survey();
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
@@ -69,7 +71,11 @@ private:
     bool isGoing_ = false;
     /// Whether the army meets an ambush of foot at a walk, its horse with it.
     bool isBraced_ = false;
+    /// Whether the horse of an ambushed army rides on from the enemy's flank to his general.
+    bool ridesToTheGeneral_ = true;
 
+    /// Whether the army storms walls in one column, rather than fighting before them in a line.
+    bool isStorm_ = false;
     /// On every second try the army goes in at once where it would wait, and waits where it would go in.
     bool changesTack_ = false;
     int plan_ = -1;
