@@ -58,6 +58,13 @@ constexpr float kHoldingGap = 1;
 /// An enemy that has come no nearer than the first figure over the last so many seconds is waiting for us.
 constexpr float kClosingDistance = 0.3f;
 constexpr std::size_t kClosingSeconds = 6;
+/// An enemy general with at least so many of his units within the distance stands deep in his army, and the horse
+/// rides at him from the third figure out past his flank.
+constexpr int kCrowdAroundGeneral = 9;
+constexpr float kCrowdingGap = 1.6f, kWideApproach = 3.5f;
+/// Against such a general a rider waits at its corner for the others still on their way to theirs, but no longer than
+/// so many seconds.
+constexpr int kGatheringSeconds = 20;
 
 /// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
 bool expectsHorde() {
@@ -392,9 +399,33 @@ void Commander::flank(UnitMovement& rider) {
         depth = std::max(depth, dot(enemy->position() - enemyCentre_, front));
     }
     const UnitMovement* chief = registry_.HQenemyScript;
-    const Vec2 prize = chief && !chief->isHidden ? chief->position() : enemyCentre_ + front * depth;
+    const bool isSeen = chief && !chief->isHidden;
+    const Vec2 prize = isSeen ? chief->position() : enemyCentre_ + front * depth;
     const Vec2 corner = enemyCentre_ + outwards * (width + 1) + front * (depth + 0.3f);
-    if (sendTo(rider, legs == 0 ? corner : prize + front * 0.9f + outwards * 0.8f)) ++legs;
+    // A general packed round by his reserves, as a far more numerous army keeps him, is ridden at from well out past
+    // his flank: riders who make for the ground just behind him are caught one by one among his men before they reach
+    // him, while from the flank they draw him out towards the end of his line, where our foot can close on him too.
+    const auto isAround = [chief](const UnitMovement* enemy) {
+        return enemy != chief && distance(enemy->position(), chief->position()) < kCrowdingGap;
+    };
+    const bool isDeep = isSeen && std::count_if(enemies_.begin(), enemies_.end(), isAround) >= kCrowdAroundGeneral;
+    const float out = isDeep ? kWideApproach : 0.8f;
+    // And the horse of both wings goes in at him together: a rider who comes on alone is held by his guards and worn
+    // down before the next arrives, while several at once reach him and draw him out of his reserves.
+    const auto isOnTheWay = [this](const UnitMovement* other) {
+        const auto ridden = legs_.find(other->object().id());
+        return isCavalry(other->unitType) && other != registry_.HQscript && ridden != legs_.end() &&
+               ridden->second == 1 && !other->inCombat &&
+               (other->movingTowardsClick || seconds_ < busyUntil_[other->object().id()]);
+    };
+    if (legs == 1 && isDeep) {
+        const auto& army = registry_.playerUnitsList;
+        const int since = gatheringSince_.try_emplace(rider.object().id(), seconds_).first->second;
+        const bool isAwaited = std::any_of(
+            army.begin(), army.end(), [&](const UnitMovement* other) { return other != &rider && isOnTheWay(other); });
+        if (isAwaited && seconds_ < since + kGatheringSeconds) return;
+    }
+    if (sendTo(rider, legs == 0 ? corner : prize + front * 0.9f + outwards * out)) ++legs;
 }
 
 // The enemy's units fight on until his general falls or flees, and then break almost at once. So once he comes to

@@ -81,8 +81,9 @@ private:
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
-    /// By object id: when the last messenger to a unit will have arrived, and how many legs of its ride it has had.
-    std::map<int, int> busyUntil_, legs_;
+    /// By object id: when the last messenger to a unit will have arrived, how many legs of its ride it has had, and
+    /// since when it has stood ready for the second.
+    std::map<int, int> busyUntil_, legs_, gatheringSince_;
 };
 
 }  // namespace velmora
