@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPlans = 3;
 constexpr float kFrontRankShare = 0.85f;
+/// Against an enemy up to so many times stronger than our army the foot's front is no wider than his array.
+constexpr float kNarrowFrontOdds = 0.5f;
 /// How many places at each end of the line stand a row ahead.
 constexpr int kWingPlaces = 4;
 /// How many units abreast a storming column goes.
@@ -83,6 +85,12 @@ float strengthOf(const UnitList& units) {
     return strength;
 }
 
+float soldiersOf(const UnitList& units) {
+    float soldiers = 0;
+    for (const UnitMovement* unit : units) soldiers += unit->health;
+    return soldiers;
+}
+
 /// How much of the way between two points lies in water, shallow or deep, as the map shows it.
 float waterOnTheWay(Vec2 from, Vec2 to) {
     const Object* ground = findObject("BT_TerrainTriggers");
@@ -98,6 +106,18 @@ float waterOnTheWay(Vec2 from, Vec2 to) {
         wet += std::any_of(water.begin(), water.end(), [point](const Collider* area) { return area->contains(point); });
     }
     return distance(from, to) * float(wet) / kSamples;
+}
+
+/// How many places of a row the enemy's array takes, horse and all, counting neither his skirmishers nor his general.
+/// The armies draw up in rows across the field.
+int columnsOf(const UnitList& enemies) {
+    float left = kField.max.x, right = kField.min.x;
+    for (const UnitMovement* enemy : enemies) {
+        if (enemy->unitType == UnitType::S || enemy->unitType == UnitType::HQ) continue;
+        left = std::min(left, enemy->position().x);
+        right = std::max(right, enemy->position().x);
+    }
+    return right < left ? 0 : int(std::lround((right - left) / kGridCellSize)) + 1;
 }
 
 float gapTo(const UnitList& units, Vec2 point) {
@@ -189,7 +209,18 @@ void Commander::drawUpLine() {
         }
         return;
     }
-    const int front = int(std::ceil(float(foot.size()) * kFrontRankShare));
+    int front = int(std::ceil(float(foot.size()) * kFrontRankShare));
+    // Against an enemy stronger in kind, though not twice as strong, and no more numerous, the foot's front spans his
+    // array and no more: the horse and elephants at its ends then stand just beyond his wings, level on both sides,
+    // and close on his flanks together, while the foot that would only have stretched the line past him stands in
+    // support and feeds it. One who outnumbers us or far outclasses us would break a narrower front before the wings
+    // told, so it keeps every place. A horde shows only a few units at first.
+    UnitList seen = registry_.enemyUnitsList;
+    std::erase_if(seen, [](const UnitMovement* unit) { return unit->isHidden; });
+    const float odds = strengthOf(army) / std::max(strengthOf(seen), 1.0f);
+    if (!expectsHorde() && odds < 1 && odds >= kNarrowFrontOdds && soldiersOf(army) >= soldiersOf(seen) &&
+        columnsOf(seen) > 0)
+        front = std::min(front, columnsOf(seen));
     // A horde would take wings that stand ahead in the flank before the rest of the line came up.
     const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
     placeRank(std::span(foot).first(front), 1, 0, wingsFrom);
