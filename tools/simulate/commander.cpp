@@ -24,6 +24,9 @@ constexpr float kFrontRankShare = 0.85f;
 constexpr float kNarrowFrontOdds = 0.5f;
 /// How many places at each end of the line stand a row ahead.
 constexpr int kWingPlaces = 4;
+/// A wing of the enemy's horse of at least so many units that also outnumbers all of ours is more than our horse at
+/// that end can hold off.
+constexpr int kMassedWing = 3;
 /// How many units abreast a storming column goes.
 constexpr int kColumnWidth = 7;
 /// How much stronger than the garrison an army must be to storm before it has drawn up, and how much stronger it must
@@ -221,12 +224,42 @@ void Commander::drawUpLine() {
     if (!expectsHorde() && odds < 1 && odds >= kNarrowFrontOdds && soldiersOf(army) >= soldiersOf(seen) &&
         columnsOf(seen) > 0)
         front = std::min(front, columnsOf(seen));
+    // Where one wing of his horse alone outnumbers all of ours, its javelins would roll up that end of our line while
+    // our horse there is worn down. So the skirmishers stand behind that end rather than the centre: going out from
+    // there they meet his riders with missiles that match theirs, and draw their javelins off the foot.
+    bool isMassedAt[2] = {false, false};
+    if (!seen.empty() && record<LocalCampaignSave>().battleType == BattleType::Normal) {
+        const float middle = registry_.GetCentralPosition_Army(seen).x;
+        int riders[2] = {0, 0};
+        for (const UnitMovement* enemy : seen)
+            if (isCavalry(enemy->unitType) && enemy->unitType != UnitType::HQ) ++riders[enemy->position().x > middle];
+        for (int side = 0; side < 2; ++side)
+            isMassedAt[side] = riders[side] >= kMassedWing && riders[side] > int(horse.size());
+    }
     // A horde would take wings that stand ahead in the flank before the rest of the line came up.
     const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
     placeRank(std::span(foot).first(front), 1, 0, wingsFrom);
     placeRank(horse, 1, front, wingsFrom);
     placeRank(std::span(foot).subspan(front), 2, 0);
-    placeRank(skirmishers, 3, 0);
+    if (!isMassedAt[0] && !isMassedAt[1]) {
+        placeRank(skirmishers, 3, 0);
+    } else {
+        // The places beyond the ends of the front rank, but in the skirmishers' row; odd places lie to the left.
+        UnitList rest;
+        int placesTaken = front + int(horse.size());
+        for (UnitMovement* unit : skirmishers) {
+            const bool toTheLeft = isMassedAt[0] && (!isMassedAt[1] || placesTaken % 2 == 1);
+            if ((placesTaken % 2 == 1) != toTheLeft) ++placesTaken;
+            const int fromCentre = (placesTaken++ + 1) / 2;
+            if (fromCentre > kGridColumns / 2) {
+                rest.push_back(unit);
+                continue;
+            }
+            const int column = kGridColumns / 2 + (toTheLeft ? -fromCentre : fromCentre);
+            place(*unit, playerDefaultCells[3 * kGridColumns + column]);
+        }
+        placeRank(rest, 3, 0);
+    }
     placeRank(general, kGridRows - 1, 0);
 }
 
