@@ -203,10 +203,12 @@ void Commander::drawUpLine() {
             .push_back(unit);
     }
     // Against walls the army storms in one deep column: those who climb at one place outnumber its defenders, while
-    // a line would climb everywhere against a defender each.
+    // a line would climb everywhere against a defender each. The skirmishers lead, shooting at the men on the walls as
+    // the column comes up, and the horse follows close behind them, so that the first climb is shared among them
+    // rather than borne by the foot alone; the foot, the best of it at the head, comes up fresh behind.
     if (isStorm_) {
         int placesTaken = 0;
-        for (const UnitList* units : {&foot, &skirmishers, &horse, &general}) {
+        for (const UnitList* units : {&skirmishers, &horse, &foot, &general}) {
             placeBlock(*units, placesTaken);
             placesTaken += int(units->size());
         }
