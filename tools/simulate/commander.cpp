@@ -24,6 +24,8 @@ constexpr float kFrontRankShare = 0.85f;
 constexpr float kNarrowFrontOdds = 0.5f;
 /// How many places at each end of the line stand a row ahead.
 constexpr int kWingPlaces = 4;
+/// Enemies within so far behind his foremost unit stand in his front rank.
+constexpr float kRankDepth = 0.4f;
 /// A wing of the enemy's horse of at least so many units that also outnumbers all of ours is more than our horse at
 /// that end can hold off.
 constexpr int kMassedWing = 3;
@@ -70,6 +72,10 @@ constexpr float kCrowdingGap = 1.6f, kWideApproach = 3.5f;
 /// Against such a general a rider waits at its corner for the others still on their way to theirs, but no longer than
 /// so many seconds.
 constexpr int kGatheringSeconds = 20;
+/// Once so many of our foot fight an enemy who came on to us, the skirmishers go out to the first distance beyond the
+/// end of his foot, the second short of his centre on our side.
+constexpr int kLockedLine = 6;
+constexpr float kOutflankingReach = 1, kOutflankingDepth = 1;
 
 /// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
 bool expectsHorde() {
@@ -240,6 +246,17 @@ void Commander::drawUpLine() {
     }
     // A horde would take wings that stand ahead in the flank before the rest of the line came up.
     const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
+    // Before walls the horse rides no flank, and at the ends of the line it would only come to the walls where the
+    // garrison's skirmishers stand over it. In the line by its worth it stands before the gate, through which the
+    // garrison's general comes out with his reserves, and meets him there with the heavy foot.
+    if (battle_.isSiege) {
+        foot.insert(foot.begin() + front, horse.begin(), horse.end());
+        front += int(horse.size());
+        horse.clear();
+        std::stable_sort(foot.begin(), foot.begin() + front,
+                         [](const auto& a, const auto& b) { return worthOf(a) > worthOf(b); });
+    }
+    faceRiders(std::span(foot).first(front), seen);
     placeRank(std::span(foot).first(front), 1, 0, wingsFrom);
     placeRank(horse, 1, front, wingsFrom);
     placeRank(std::span(foot).subspan(front), 2, 0);
@@ -265,6 +282,44 @@ void Commander::drawUpLine() {
     placeRank(general, kGridRows - 1, 0);
 }
 
+// Riders in the enemy's front rank charge the foot that stands opposite them, and a charge strikes light foot twice as
+// hard as heavy foot. So the heavy foot of our front stands opposite them, and the rest keeps its order.
+void Commander::faceRiders(std::span<Ref<UnitMovement>> line, const UnitList& seen) {
+    float nearest = kField.max.y;
+    for (const UnitMovement* enemy : seen) nearest = std::min(nearest, enemy->position().y);
+    std::vector<bool> isFacing(line.size());
+    for (const UnitMovement* enemy : seen) {
+        if (!isCavalry(enemy->unitType) || enemy->unitType == UnitType::HQ ||
+            enemy->position().y > nearest + kRankDepth)
+            continue;
+        for (std::size_t place = 0; place < line.size(); ++place) {
+            const int fromCentre = (int(place) % kGridColumns + 1) / 2;
+            const int column = kGridColumns / 2 + (place % 2 ? -fromCentre : fromCentre);
+            const float x = kPlayerGrid.centreOf(playerDefaultCells[column]).x;
+            isFacing[place] = isFacing[place] || std::abs(x - enemy->position().x) < kGridCellSize / 2;
+        }
+    }
+    std::vector<Ref<UnitMovement>> heavy, rest;
+    for (const auto& unit : line) (unit->unitType == UnitType::HI ? heavy : rest).push_back(unit);
+    std::vector<Ref<UnitMovement>> order(line.size());
+    std::vector<bool> isTaken(line.size());
+    std::size_t used = 0;
+    for (std::size_t place = 0; place < line.size() && used < heavy.size(); ++place)
+        if (isFacing[place]) {
+            order[place] = heavy[used++];
+            isTaken[place] = true;
+        }
+    if (used == 0) return;
+    std::vector<Ref<UnitMovement>> others(heavy.begin() + used, heavy.end());
+    others.insert(others.end(), rest.begin(), rest.end());
+    std::stable_sort(others.begin(), others.end(),
+                     [](const auto& a, const auto& b) { return worthOf(a) > worthOf(b); });
+    std::size_t next = 0;
+    for (std::size_t place = 0; place < line.size(); ++place)
+        if (!isTaken[place]) order[place] = others[next++];
+    std::copy(order.begin(), order.end(), line.begin());
+}
+
 // A garrison that has drawn up a good part of its strength at the foot of its walls is fought there as in the field: a
 // column would make for the gate, where that force and the reserves coming out through it meet its head under the
 // archers on the walls, while a line overlaps it, fights it in the open and then climbs at many places at once. A
@@ -288,8 +343,20 @@ void Commander::deploy() {
     // In the field the line first stands while the skirmishers go out to shoot: a line that stands meets the enemy's
     // onset braced and in better order than one on the move. If he keeps his place, the line goes to him.
     const bool waitsInTheField = save.battleType == BattleType::Normal && !isStorm_;
-    if (save.isEnemyAttacking || waitsInTheField) setPlan(0, MoveMode::Hold);
-    if (!save.isEnemyAttacking && waitsInTheField) {
+    // A storm that goes in at once still stands until its skirmishers, walking out ahead, have the men on the walls
+    // within range: the column that ran on at once was climbing soon after their first volleys, while now they have
+    // shot for half a minute before it climbs. That is only while the garrison keeps within its walls: a general who
+    // stands outside them comes out with his reserves at an army that waits.
+    const auto& army = registry_.playerUnitsList;
+    const bool hasSkirmishers =
+        std::any_of(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::S; });
+    const auto& garrison = registry_.enemyUnitsList;
+    const bool keepsWithin = std::any_of(garrison.begin(), garrison.end(), [](const auto& unit) {
+        return unit->unitType == UnitType::HQ && !unit->isHidden && isInsideWalls(unit->position());
+    });
+    awaitsTheVolleys_ = isStorm_ && hasSkirmishers && keepsWithin && stormsAtOnce() && !changesTack_;
+    if (save.isEnemyAttacking || waitsInTheField || awaitsTheVolleys_) setPlan(0, MoveMode::Hold);
+    if ((!save.isEnemyAttacking && waitsInTheField) || awaitsTheVolleys_) {
         grid.SelectSameTypeUnitsPlayer(UnitType::S);
         setPlan(0, MoveMode::Walk);
         grid.ClickOn_SelectAll();
@@ -337,8 +404,22 @@ void Commander::think() {
         if (unit == registry_.HQscript || !unit->isFree()) continue;
         // Before walls the ride round the enemy's flank would lead in at the gate, among the garrison's reserves.
         if (isCavalry(unit->unitType) && !battle_.isSiege && !isBraced_) flank(*unit);
+        if (unit->unitType == UnitType::S) outflank(*unit);
         stir(*unit);
     }
+}
+
+bool Commander::stormsAtOnce() const {
+    UnitList seen = registry_.enemyUnitsList;
+    std::erase_if(seen, [](const UnitMovement* unit) { return unit->isHidden; });
+    const float odds = strengthOf(registry_.playerUnitsList) / std::max(strengthOf(seen), 1.0f);
+    return odds > kStormingOdds && odds < kOverwhelmingOdds;
+}
+
+bool Commander::isVolleying() const {
+    const auto& army = registry_.playerUnitsList;
+    return std::any_of(army.begin(), army.end(),
+                       [](const auto& unit) { return unit->unitType == UnitType::S && unit->isRangeAttacking; });
 }
 
 // A stronger army meets an enemy that comes on across a narrow ford at once, at the ford, before his line has formed
@@ -360,11 +441,11 @@ void Commander::advancePlans() {
         const bool isField = record<LocalCampaignSave>().battleType == BattleType::Normal;
         if (isAmbushed) return meetAmbush();
         if (!isField) sound(ArmyOrder::Attack);
-        // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls. An
-        // army twice as strong as the garrison carries them however well they are manned, so it needs no haste: it
-        // goes up to them in order under the first plan and looses the horse at the first blow.
-        const float odds = strengthOf(registry_.playerUnitsList) / std::max(strengthOf(enemies_), 1.0f);
-        const bool storms = isStorm_ && odds > kStormingOdds && odds < kOverwhelmingOdds;
+        // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls, or
+        // as soon as its skirmishers open fire. An army twice as strong as the garrison carries them however well
+        // they are manned, so it needs no haste: it goes up to them in order under the first plan and looses the
+        // horse at the first blow.
+        const bool storms = isStorm_ && stormsAtOnce() && !awaitsTheVolleys_;
         // An enemy who was not looking for battle and whom we far outnumber is gone at at once, the horse riding round
         // his flanks as the foot comes on: our longer line overlaps his at both ends, and the sooner it closes round
         // them the fewer of his men can strike back. Against even numbers the line stands, braced for his onset.
@@ -375,7 +456,8 @@ void Commander::advancePlans() {
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
         }
-    } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience)) {
+    } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience ||
+                              (awaitsTheVolleys_ && isVolleying()))) {
         plan_ = 1;
         sound(ArmyOrder::PlanII);
         sound(ArmyOrder::Attack);
@@ -538,6 +620,27 @@ void Commander::strikeAtGeneral() {
         if (dot(from, ahead) > -0.3f) point = chief->position() + (dot(from, side) > 0 ? side : -side) * kStrikeOffset;
         sendTo(*unit, point);
     }
+}
+
+// Missiles that strike a unit from the side do half as much again as those that meet its front. An enemy who came on to
+// us has his whole line locked with ours once the fight is general, so skirmishers with missiles left go out past the
+// end of it, on their own side, and shoot into its flank. They stop a little short of his centre, clear of his reserves
+// and of his general's guard. While his line still comes on they would only stand in its way, and against an enemy who
+// waited for us they did no good.
+void Commander::outflank(UnitMovement& skirmisher) {
+    bool& isSent = outflanking_[skirmisher.object().id()];
+    const auto& save = record<LocalCampaignSave>();
+    if (isSent || !save.isEnemyAttacking || save.battleType != BattleType::Normal || battle_.isSiege || plan_ < 1 ||
+        engaged_ < kLockedLine || enemies_.empty() || !skirmisher.hasAmmo || skirmisher.inCombat ||
+        skirmisher.movingTowardsClick)
+        return;
+    const Vec2 front = normalized(enemyCentre_ - ownCentre_);
+    Vec2 outwards{front.y, -front.x};
+    if (dot(outwards, skirmisher.position() - ownCentre_) < 0) outwards = -outwards;
+    float width = 0;
+    for (const UnitMovement* enemy : enemies_)
+        if (!enemy->isCav) width = std::max(width, dot(enemy->position() - enemyCentre_, outwards));
+    isSent = sendTo(skirmisher, enemyCentre_ + outwards * (width + kOutflankingReach) - front * kOutflankingDepth);
 }
 
 void Commander::stir(UnitMovement& unit) {

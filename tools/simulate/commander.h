@@ -34,8 +34,15 @@ private:
     /// Fills a narrow block from the front row back, each row from its centre outwards.
     void placeBlock(std::span<const Ref<UnitMovement>> units, int placesTaken);
     void drawUpLine();
+    /// Puts the heavy foot of the front rank opposite the riders in the enemy's front rank.
+    void faceRiders(std::span<Ref<UnitMovement>> line, const UnitList& seen);
     /// Whether the garrison of the walls has drawn up enough of its strength outside them to be fought there first.
     bool meetsTheSortie() const;
+    /// Whether the army is strong enough to carry the walls before they are fully manned, but not so strong that it
+    /// carries them however they are manned.
+    bool stormsAtOnce() const;
+    /// Whether any of our skirmishers has an enemy within range.
+    bool isVolleying() const;
     void setPlan(int plan, MoveMode mode);
     void survey();
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
@@ -49,6 +56,8 @@ private:
     void flank(UnitMovement& rider);
     void strikeAtGeneral();
     void stir(UnitMovement& unit);
+    /// Once an enemy who came on to us is locked with our line, sends a skirmisher out past the end of his line.
+    void outflank(UnitMovement& skirmisher);
     void sweep();
     /// Selects the unit for an order. False if no messenger is free, or if one has lately gone to it.
     bool address(UnitMovement& unit);
@@ -78,12 +87,16 @@ private:
     bool isStorm_ = false;
     /// On every second try the army goes in at once where it would wait, and waits where it would go in.
     bool changesTack_ = false;
+    /// Whether a storm that goes in at once first stands until its skirmishers are shooting.
+    bool awaitsTheVolleys_ = false;
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
     /// By object id: when the last messenger to a unit will have arrived, how many legs of its ride it has had, and
     /// since when it has stood ready for the second.
     std::map<int, int> busyUntil_, legs_, gatheringSince_;
+    /// By object id: the skirmishers already sent out past the end of the enemy's line.
+    std::map<int, bool> outflanking_;
 };
 
 }  // namespace velmora
