@@ -169,7 +169,7 @@ Report simulateBattle(const Arguments& arguments) {
     setting.type = BattleType(arguments.option("type", toInt(setting.type), 0, toInt(kAmbushing)));
     if (setting.type != kOpen && columnPath(setting.number, setting.type).empty())
         throw UsageError("that battle has no such ambush");
-    const int lag = arguments.option("lag", 0, 0, 10);
+    const int lag = arguments.option("lag", 0, 0, 29);
     Driver game(arguments.game());
     openBattle(game, setting, arguments.difficulty());
     return fight(game, arguments.player(), lag);

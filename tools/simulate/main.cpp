@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "driver/driver.h"
+#include "platform/core/host.h"
 #include "simulate/commands.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ struct Command {
 };
 
 constexpr Command kCommands[]{
-    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-10]", simulateBattle},
+    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-29]", simulateBattle},
     {"custom", "MAP", simulateCustomBattle},
     {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
     {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]", simulateCampaign},
@@ -23,7 +24,16 @@ constexpr Command kCommands[]{
     {"bench", "", bench},
 };
 
+/// Every battle needs its map's description.
+constexpr const char* kFirstMap = "data/battle_maps/01.map";
+
 int run(const std::vector<std::string>& arguments) {
+    // A copy of the program that lies away from the assets would play every battle on a bare field, and its report
+    // would look like any other.
+    if (!host::hasAsset(kFirstMap)) {
+        fmt::print(stderr, "simulate: no assets at {}\n", host::assetPath(""));
+        return 1;
+    }
     try {
         for (const Command& command : kCommands) {
             if (arguments.empty() || arguments[0] != command.name) continue;
