@@ -24,8 +24,6 @@ constexpr float kFrontRankShare = 0.85f;
 constexpr float kNarrowFrontOdds = 0.5f;
 /// How many places at each end of the line stand a row ahead.
 constexpr int kWingPlaces = 4;
-/// Enemies within so far behind his foremost unit stand in his front rank.
-constexpr float kRankDepth = 0.4f;
 /// A wing of the enemy's horse of at least so many units that also outnumbers all of ours is more than our horse at
 /// that end can hold off.
 constexpr int kMassedWing = 3;
@@ -45,7 +43,8 @@ constexpr int kPatience = 40;
 constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
-/// In an ambush he joins the fight only once his army has so many times the enemy's soldiers.
+/// In an ambush he joins the fight only once his army has so many times the enemy's soldiers; against light troops who
+/// keep off and shoot, only once it has more.
 constexpr float kAmbushedGeneralsOdds = 1;
 /// An ambushed army more than so many times as strong as the enemy it sees when the trap is sprung keeps its horse
 /// from his general.
@@ -59,6 +58,8 @@ constexpr float kStrikeReach = 5;
 constexpr std::size_t kStrikeParty = 8;
 /// How far to the side of or behind the enemy general they make for.
 constexpr float kStrikeOffset = 0.6f;
+/// An enemy general fighting with no more than this share of his full morale is near breaking.
+constexpr float kShakenGeneral = 0.5f;
 /// Our general joins the strike once so many of our units fight within the distance of the enemy general.
 constexpr int kHoldersOfTheGeneral = 2;
 constexpr float kHoldingGap = 1;
@@ -248,7 +249,7 @@ void Commander::drawUpLine() {
     const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
     // Before walls the horse rides no flank, and at the ends of the line it would only come to the walls where the
     // garrison's skirmishers stand over it. In the line by its worth it stands before the gate, through which the
-    // garrison's general comes out with his reserves, and meets him there with the heavy foot.
+    // garrison's general comes out with his reserves, and meets him there with the best of the army.
     if (battle_.isSiege) {
         foot.insert(foot.begin() + front, horse.begin(), horse.end());
         front += int(horse.size());
@@ -256,7 +257,6 @@ void Commander::drawUpLine() {
         std::stable_sort(foot.begin(), foot.begin() + front,
                          [](const auto& a, const auto& b) { return worthOf(a) > worthOf(b); });
     }
-    faceRiders(std::span(foot).first(front), seen);
     placeRank(std::span(foot).first(front), 1, 0, wingsFrom);
     placeRank(horse, 1, front, wingsFrom);
     placeRank(std::span(foot).subspan(front), 2, 0);
@@ -282,44 +282,6 @@ void Commander::drawUpLine() {
     placeRank(general, kGridRows - 1, 0);
 }
 
-// Riders in the enemy's front rank charge the foot that stands opposite them, and a charge strikes light foot twice as
-// hard as heavy foot. So the heavy foot of our front stands opposite them, and the rest keeps its order.
-void Commander::faceRiders(std::span<Ref<UnitMovement>> line, const UnitList& seen) {
-    float nearest = kField.max.y;
-    for (const UnitMovement* enemy : seen) nearest = std::min(nearest, enemy->position().y);
-    std::vector<bool> isFacing(line.size());
-    for (const UnitMovement* enemy : seen) {
-        if (!isCavalry(enemy->unitType) || enemy->unitType == UnitType::HQ ||
-            enemy->position().y > nearest + kRankDepth)
-            continue;
-        for (std::size_t place = 0; place < line.size(); ++place) {
-            const int fromCentre = (int(place) % kGridColumns + 1) / 2;
-            const int column = kGridColumns / 2 + (place % 2 ? -fromCentre : fromCentre);
-            const float x = kPlayerGrid.centreOf(playerDefaultCells[column]).x;
-            isFacing[place] = isFacing[place] || std::abs(x - enemy->position().x) < kGridCellSize / 2;
-        }
-    }
-    std::vector<Ref<UnitMovement>> heavy, rest;
-    for (const auto& unit : line) (unit->unitType == UnitType::HI ? heavy : rest).push_back(unit);
-    std::vector<Ref<UnitMovement>> order(line.size());
-    std::vector<bool> isTaken(line.size());
-    std::size_t used = 0;
-    for (std::size_t place = 0; place < line.size() && used < heavy.size(); ++place)
-        if (isFacing[place]) {
-            order[place] = heavy[used++];
-            isTaken[place] = true;
-        }
-    if (used == 0) return;
-    std::vector<Ref<UnitMovement>> others(heavy.begin() + used, heavy.end());
-    others.insert(others.end(), rest.begin(), rest.end());
-    std::stable_sort(others.begin(), others.end(),
-                     [](const auto& a, const auto& b) { return worthOf(a) > worthOf(b); });
-    std::size_t next = 0;
-    for (std::size_t place = 0; place < line.size(); ++place)
-        if (!isTaken[place]) order[place] = others[next++];
-    std::copy(order.begin(), order.end(), line.begin());
-}
-
 // A garrison that has drawn up a good part of its strength at the foot of its walls is fought there as in the field: a
 // column would make for the gate, where that force and the reserves coming out through it meet its head under the
 // archers on the walls, while a line overlaps it, fights it in the open and then climbs at many places at once. A
@@ -341,8 +303,10 @@ void Commander::deploy() {
     drawUpLine();
     grid.ClickOn_SelectAll();
     // In the field the line first stands while the skirmishers go out to shoot: a line that stands meets the enemy's
-    // onset braced and in better order than one on the move. If he keeps his place, the line goes to him.
-    const bool waitsInTheField = save.battleType == BattleType::Normal && !isStorm_;
+    // onset braced and in better order than one on the move. If he keeps his place, the line goes to him. A garrison
+    // drawn up under its walls never comes on, and a line that first stood before it lost more, so there the line
+    // goes up to it in step from the first.
+    const bool waitsInTheField = save.battleType == BattleType::Normal && !battle_.isSiege;
     // A storm that goes in at once still stands until its skirmishers, walking out ahead, have the men on the walls
     // within range: the column that ran on at once was climbing soon after their first volleys, while now they have
     // shot for half a minute before it climbs. That is only while the garrison keeps within its walls: a general who
@@ -481,6 +445,7 @@ void Commander::meetAmbush() {
             footmen += enemy->health;
     }
     isBraced_ = soldiers > 0 && footmen >= soldiers / 2;
+    isShotAt_ = soldiers > 0 && !isBraced_;
     ridesToTheGeneral_ =
         enemies_.empty() || strengthOf(registry_.playerUnitsList) < kAmbushedOverwhelming * strengthOf(enemies_);
     plan_ = 1;
@@ -509,8 +474,11 @@ void Commander::guardGeneral() {
     const bool isFit = general.health > kFreshGeneral;
     // An ambushed army goes at the enemy at once; a general who went with it would be among the first to come to blows,
     // and against a strong enemy he falls there and the army with him. So he waits until the fight has turned its way.
+    // Among riders and skirmishers who keep off and shoot, even numbers at the spring are no turn: a general who rode
+    // out then was caught alone by their javelins, which no armour turns, and was worn down by half before he got free.
     const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
-    const bool hasTurned = !isAmbushed || ownSoldiers_ >= kAmbushedGeneralsOdds * enemySoldiers_;
+    const float odds = ownSoldiers_ / std::max(enemySoldiers_, 1.0f);
+    const bool hasTurned = !isAmbushed || (isShotAt_ ? odds > kAmbushedGeneralsOdds : odds >= kAmbushedGeneralsOdds);
     if (registry_.playerUnitsList.size() == 1 || (plan_ > 0 && isFit && hasTurned)) {
         if (general.moveMode == MoveMode::Hold) sendPace(general, MoveMode::Run);
         return;
@@ -579,10 +547,12 @@ void Commander::flank(UnitMovement& rider) {
 // The enemy's units fight on until his general falls or flees, and then break almost at once. So once he comes to
 // blows, the elephants make for him, whose onset unnerves anything mounted, and the nearest foot falls on his flanks
 // and back, unless elephants are on their way to him, whom it would only crowd. The elephants do not wait for him to
-// fight: they set out as soon as the lines meet, for they are slow and he is soon in the thick of it. Against a horde
-// the line keeps its place, for the rest of the enemy is still to come. Our own general, the strongest unit on the
-// field, joins in while he is fresh and not already fighting, but only once two of ours hold the enemy general: alone
-// against him he would be worn down, and his own fall would cost our army as dear.
+// fight: they set out as soon as the lines meet, for they are slow and he is soon in the thick of it. Once their onset
+// has unnerved him, which his panel shows as a fall in his morale, the foot goes in too: while his fright lasts, one
+// more unit at his flank or back breaks him. Against a horde the line keeps its place, for the rest of the enemy is
+// still to come. Our own general, the strongest unit on the field, joins in while he is fresh and not already fighting,
+// but only once two of ours hold the enemy general: alone against him he would be worn down, and his own fall would
+// cost our army as dear.
 void Commander::strikeAtGeneral() {
     const UnitMovement* chief = registry_.HQenemyScript;
     if (!chief || chief->isHidden || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
@@ -590,12 +560,14 @@ void Commander::strikeAtGeneral() {
     const bool hasElephants =
         std::any_of(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
     if (!chief->inCombat && !(hasElephants && engaged_ > 0)) return;
+    const bool isShaken = chief->inCombat && chief->morale <= kShakenGeneral * chief->maxMorale;
     std::vector<UnitMovement*> party;
     for (UnitMovement* unit : army) {
         if (unit == registry_.HQscript || !unit->isFree() || unit->inCombat || unit->movingTowardsClick) continue;
         const bool isFoot = !unit->isCav && unit->unitType != UnitType::S;
-        const bool goes = unit->unitType == UnitType::EL ||
-                          (isFoot && !hasElephants && distance(unit->position(), chief->position()) <= kStrikeReach);
+        const bool goes =
+            unit->unitType == UnitType::EL ||
+            (isFoot && (!hasElephants || isShaken) && distance(unit->position(), chief->position()) <= kStrikeReach);
         if (goes) party.push_back(unit);
     }
     const auto nearer = [chief](const UnitMovement* a, const UnitMovement* b) {

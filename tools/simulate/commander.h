@@ -34,8 +34,6 @@ private:
     /// Fills a narrow block from the front row back, each row from its centre outwards.
     void placeBlock(std::span<const Ref<UnitMovement>> units, int placesTaken);
     void drawUpLine();
-    /// Puts the heavy foot of the front rank opposite the riders in the enemy's front rank.
-    void faceRiders(std::span<Ref<UnitMovement>> line, const UnitList& seen);
     /// Whether the garrison of the walls has drawn up enough of its strength outside them to be fought there first.
     bool meetsTheSortie() const;
     /// Whether the army is strong enough to carry the walls before they are fully manned, but not so strong that it
@@ -80,6 +78,8 @@ private:
     bool isGoing_ = false;
     /// Whether the army meets an ambush of foot at a walk, its horse with it.
     bool isBraced_ = false;
+    /// Whether the enemy seen when the trap is sprung is mostly riders and skirmishers, who keep off and shoot.
+    bool isShotAt_ = false;
     /// Whether the horse of an ambushed army rides on from the enemy's flank to his general.
     bool ridesToTheGeneral_ = true;
 
