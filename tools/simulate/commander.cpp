@@ -41,6 +41,10 @@ constexpr float kOutnumbering = 1.2f;
 constexpr int kPatience = 40;
 /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
 constexpr float kFreshGeneral = 700, kSpentGeneral = 600;
+/// In an army of no more than so many units he joins with more soldiers than the second figure, and breaks off with
+/// fewer than the third.
+constexpr std::size_t kSmallArmy = 10;
+constexpr float kFreshSmallArmysGeneral = 200, kSpentSmallArmysGeneral = 100;
 /// How far behind the army's centre he keeps otherwise.
 constexpr float kStationDepth = 2.5f;
 /// In an ambush he joins the fight only once his army has so many times the enemy's soldiers; against light troops who
@@ -63,16 +67,18 @@ constexpr float kShakenGeneral = 0.5f;
 /// Our general joins the strike once so many of our units fight within the distance of the enemy general.
 constexpr int kHoldersOfTheGeneral = 2;
 constexpr float kHoldingGap = 1;
+/// How far from the enemy general our skirmishers stand to shoot at him.
+constexpr float kVolleyReach = 2.5f;
 /// An enemy that has come no nearer than the first figure over the last so many seconds is waiting for us.
 constexpr float kClosingDistance = 0.3f;
 constexpr std::size_t kClosingSeconds = 6;
 /// An enemy general with at least so many of his units within the distance stands deep in his army, and the horse
 /// rides at him from the third figure out past his flank.
 constexpr int kCrowdAroundGeneral = 9;
-constexpr float kCrowdingGap = 1.6f, kWideApproach = 3.5f;
+constexpr float kCrowdingGap = 1.6f, kWideApproach = 7;
 /// Against such a general a rider waits at its corner for the others still on their way to theirs, but no longer than
 /// so many seconds.
-constexpr int kGatheringSeconds = 20;
+constexpr int kGatheringSeconds = 10;
 /// Once so many of our foot fight an enemy who came on to us, the skirmishers go out to the first distance beyond the
 /// end of his foot, the second short of his centre on our side.
 constexpr int kLockedLine = 6;
@@ -143,7 +149,9 @@ Commander::Commander(Driver& game, BattleAndDeploy& battle, int attempt)
       battle_(battle),
       registry_(record<UnitsListBattle>()),
       isStorm_(battle.isSiege),
-      changesTack_(attempt % 2 == 1) {}
+      changesTack_(attempt % 2 == 1),
+      freshGeneral_(kFreshGeneral),
+      spentGeneral_(kSpentGeneral) {}
 
 void Commander::sound(ArmyOrder order) {
     if (!registry_.HQscript || registry_.isBattleFinished) return;
@@ -344,6 +352,12 @@ void Commander::survey() {
     std::erase_if(enemies_, [](const UnitMovement* unit) { return unit->isHidden; });
     ownCentre_ = registry_.GetCentralPosition_Army(registry_.playerUnitsList);
     if (!enemies_.empty()) enemyCentre_ = registry_.GetCentralPosition_Army(enemies_);
+    // In a small army the general's own unit is a large share of its strength, even worn down: kept back once he fell
+    // below the usual mark, he watched his army beaten unit by unit while the enemy general held out against its foot.
+    if (seconds_ == 0 && registry_.playerUnitsList.size() <= kSmallArmy) {
+        freshGeneral_ = kFreshSmallArmysGeneral;
+        spentGeneral_ = kSpentSmallArmysGeneral;
+    }
     ownSoldiers_ = float(registry_.playerSoldiersCurrent);
     enemySoldiers_ = float(registry_.enemySoldiersCurrent);
     engaged_ = 0;
@@ -405,6 +419,9 @@ void Commander::advancePlans() {
         const bool isField = record<LocalCampaignSave>().battleType == BattleType::Normal;
         if (isAmbushed) return meetAmbush();
         if (!isField) sound(ArmyOrder::Attack);
+        // A garrison drawn up under its walls is gone up to at a run: the archers on the walls shoot at the line for as
+        // long as it takes to cross the open ground.
+        if (battle_.isSiege && !isStorm_) sound(ArmyOrder::Run);
         // The far posts on the walls take time to man, so a storm goes in at once if the army can carry the walls, or
         // as soon as its skirmishers open fire. An army twice as strong as the garrison carries them however well
         // they are manned, so it needs no haste: it goes up to them in order under the first plan and looses the
@@ -471,7 +488,7 @@ void Commander::goIfHeWaits() {
 // An army whose general falls loses most of its morale, so he fights only while he is fresh.
 void Commander::guardGeneral() {
     UnitMovement& general = *registry_.HQscript;
-    const bool isFit = general.health > kFreshGeneral;
+    const bool isFit = general.health > freshGeneral_;
     // An ambushed army goes at the enemy at once; a general who went with it would be among the first to come to blows,
     // and against a strong enemy he falls there and the army with him. So he waits until the fight has turned its way.
     // Among riders and skirmishers who keep off and shoot, even numbers at the spring are no turn: a general who rode
@@ -487,7 +504,7 @@ void Commander::guardGeneral() {
     const Vec2 rear = normalized(ownCentre_ - enemyCentre_ + Vec2{0, -0.3f});
     const Vec2 station = ownCentre_ + rear * kStationDepth;
     const bool isThreatened = gapTo(enemies_, general.position()) < 1.5f;
-    if (general.inCombat && general.health > kSpentGeneral) return;
+    if (general.inCombat && general.health > spentGeneral_) return;
     if (distance(general.position(), station) > (isThreatened ? 1 : 2.5f))
         sendTo(general, station);
     else if (general.moveMode != MoveMode::Hold)
@@ -518,9 +535,10 @@ void Commander::flank(UnitMovement& rider) {
     const bool isSeen = chief && !chief->isHidden;
     const Vec2 prize = isSeen ? chief->position() : enemyCentre_ + front * depth;
     const Vec2 corner = enemyCentre_ + outwards * (width + 1) + front * (depth + 0.3f);
-    // A general packed round by his reserves, as a far more numerous army keeps him, is ridden at from well out past
-    // his flank: riders who make for the ground just behind him are caught one by one among his men before they reach
-    // him, while from the flank they draw him out towards the end of his line, where our foot can close on him too.
+    // A general packed round by his reserves, as a far more numerous army keeps him, is ridden at from far out past
+    // his flank, beyond the end of his line: riders who make for the ground just behind him, or only a few units out
+    // from it, are caught one by one among his men before they reach him, while from out there they come in on the end
+    // of his line and draw him out towards it, where our foot can close on him too.
     const auto isAround = [chief](const UnitMovement* enemy) {
         return enemy != chief && distance(enemy->position(), chief->position()) < kCrowdingGap;
     };
@@ -581,10 +599,21 @@ void Commander::strikeAtGeneral() {
     };
     const bool isHeld = std::count_if(army.begin(), army.end(), holdsHim) >= kHoldersOfTheGeneral;
     if (chief->inCombat && isHeld && army.size() > 1 && !general.inCombat && !general.movingTowardsClick &&
-        general.health > kFreshGeneral)
+        general.health > freshGeneral_)
         party.insert(party.begin(), &general);
     const Vec2 ahead = chief->object().up();
     const Vec2 side{ahead.y, -ahead.x};
+    // Missiles take no account of his armour and guard as blows do, so the skirmishers with arrows left come up behind
+    // those who fight him, within range, and shoot at him over their heads.
+    if (chief->inCombat)
+        for (UnitMovement* unit : army) {
+            bool& isSent = shootsAtGeneral_[unit->object().id()];
+            if (isSent || unit->unitType != UnitType::S || !unit->hasAmmo || unit->inCombat || !unit->isFree())
+                continue;
+            const Vec2 from = unit->position() - chief->position();
+            if (length(from) < kVolleyReach) continue;
+            isSent = sendTo(*unit, chief->position() + normalized(from) * kVolleyReach);
+        }
     for (UnitMovement* unit : party) {
         // Round to whichever of his flanks lies on the unit's side, or to his back if it is already behind him.
         const Vec2 from = unit->position() - chief->position();

@@ -89,6 +89,8 @@ private:
     bool changesTack_ = false;
     /// Whether a storm that goes in at once first stands until its skirmishers are shooting.
     bool awaitsTheVolleys_ = false;
+    /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
+    float freshGeneral_, spentGeneral_;
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
@@ -97,6 +99,8 @@ private:
     std::map<int, int> busyUntil_, legs_, gatheringSince_;
     /// By object id: the skirmishers already sent out past the end of the enemy's line.
     std::map<int, bool> outflanking_;
+    /// By object id: the skirmishers already sent to shoot at the enemy general.
+    std::map<int, bool> shootsAtGeneral_;
 };
 
 }  // namespace velmora
