@@ -53,6 +53,8 @@ constexpr float kAmbushedGeneralsOdds = 1;
 /// An ambushed army more than so many times as strong as the enemy it sees when the trap is sprung keeps its horse
 /// from his general.
 constexpr float kAmbushedOverwhelming = 3;
+/// Riders who keep off and shoot have thrown all their javelins so many seconds after they spring an ambush.
+constexpr int kJavelinsSpent = 45;
 /// Water between the armies from the first to the second width across is a ford, which an army more than the third
 /// figure times as strong as the enemy wades to meet him.
 constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
@@ -79,6 +81,10 @@ constexpr float kCrowdingGap = 1.6f, kWideApproach = 7;
 /// Against such a general a rider waits at its corner for the others still on their way to theirs, but no longer than
 /// so many seconds.
 constexpr int kGatheringSeconds = 10;
+/// An enemy with more than this share of his strength in the saddle, his general aside, charges home as the lines meet,
+/// and the army meets that on the defensive for so many seconds from the first blow.
+constexpr float kHorseArmyShare = 0.5f;
+constexpr int kBracingSeconds = 8;
 /// Once so many of our foot fight an enemy who came on to us, the skirmishers go out to the first distance beyond the
 /// end of his foot, the second short of his centre on our side.
 constexpr int kLockedLine = 6;
@@ -241,6 +247,10 @@ void Commander::drawUpLine() {
     if (!expectsHorde() && odds < 1 && odds >= kNarrowFrontOdds && soldiersOf(army) >= soldiersOf(seen) &&
         columnsOf(seen) > 0)
         front = std::min(front, columnsOf(seen));
+    // An army that wades out at once to meet him at a ford goes in with all its foot abreast: a unit left in support
+    // there hardly came to blows, while in the front rank it lengthens the line that meets him as he comes out of the
+    // water.
+    if (!changesTack_ && meetsAtTheFord(seen)) front = int(foot.size());
     // Where one wing of his horse alone outnumbers all of ours, its javelins would roll up that end of our line while
     // our horse there is worn down. So the skirmishers stand behind that end rather than the centre: going out from
     // there they meet his riders with missiles that match theirs, and draw their javelins off the foot.
@@ -404,11 +414,12 @@ bool Commander::isVolleying() const {
 // on our bank and while his archers are still far off: waiting there for him only gives them time to shoot. A wide
 // river is left to the enemy to wade, slowly and losing his order, and he is met on the dry bank; so is any enemy by an
 // army that is not much the stronger, which needs the time to stand ready.
-bool Commander::meetsAtTheFord() const {
-    if (!record<LocalCampaignSave>().isEnemyAttacking || enemies_.empty()) return false;
-    const float width = waterOnTheWay(ownCentre_, enemyCentre_);
+bool Commander::meetsAtTheFord(const UnitList& seen) const {
+    if (!record<LocalCampaignSave>().isEnemyAttacking || seen.empty()) return false;
+    const float width = waterOnTheWay(registry_.GetCentralPosition_Army(registry_.playerUnitsList),
+                                      registry_.GetCentralPosition_Army(seen));
     return width >= kBrookWidth && width <= kFordableWidth &&
-           strengthOf(registry_.playerUnitsList) > kFordingOdds * strengthOf(enemies_);
+           strengthOf(registry_.playerUnitsList) > kFordingOdds * strengthOf(seen);
 }
 
 void Commander::advancePlans() {
@@ -432,7 +443,7 @@ void Commander::advancePlans() {
         // them the fewer of his men can strike back. Against even numbers the line stands, braced for his onset.
         const bool outnumbers = !battle_.isSiege && !record<LocalCampaignSave>().isEnemyAttacking &&
                                 ownSoldiers_ >= kOutnumbering * enemySoldiers_;
-        if (isField && (storms || outnumbers || meetsAtTheFord()) != changesTack_) {
+        if (isField && (storms || outnumbers || meetsAtTheFord(enemies_)) != changesTack_) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
@@ -442,11 +453,37 @@ void Commander::advancePlans() {
         plan_ = 1;
         sound(ArmyOrder::PlanII);
         sound(ArmyOrder::Attack);
+        // A charging rider strikes foot with several times the weight of his usual blows, and an army of horse charges
+        // home in the first seconds after the lines meet. The army takes that onset on the defensive, which makes each
+        // blow cost it a quarter less, and goes back to its usual stance once the charges are spent, for the defensive
+        // also blunts its own blows.
+        if (engaged_ > 0 && isMostlyHorse()) {
+            sound(ArmyOrder::Defensive);
+            bracedUntil_ = seconds_ + kBracingSeconds;
+        }
     } else if (plan_ == 1 && (enemySoldiers_ < ownSoldiers_ / 2 || quietSeconds_ > kPatience)) {
         plan_ = 2;
         sound(isAmbushed ? ArmyOrder::Run : ArmyOrder::PlanIII);
     }
     if (plan_ == 0) goIfHeWaits();
+    if (bracedUntil_ > 0 && seconds_ >= bracedUntil_) {
+        bracedUntil_ = 0;
+        sound(ArmyOrder::Balanced);
+    }
+    // Once his riders have thrown their last javelins they come in to charge, and by then the foot that ran at them is
+    // strewn over the field, each unit alone: the worn ones broke and were cut down as they ran. So the army is called
+    // together on its general once, and picks its foes again from there, side by side.
+    if (isAmbushed && isShotAt_ && !hasRallied_ && seconds_ >= kJavelinsSpent) {
+        hasRallied_ = true;
+        sound(ArmyOrder::ToGeneral);
+    }
+}
+
+bool Commander::isMostlyHorse() const {
+    float mounted = 0;
+    for (const UnitMovement* enemy : enemies_)
+        if (isMounted(enemy->unitType) && enemy->unitType != UnitType::HQ) mounted += worthOf(enemy);
+    return mounted > kHorseArmyShare * strengthOf(enemies_);
 }
 
 // Caught in column, the army goes at the enemy at once: a column that stands takes his missiles in its flanks for as
@@ -646,8 +683,10 @@ void Commander::outflank(UnitMovement& skirmisher) {
 
 void Commander::stir(UnitMovement& unit) {
     if (plan_ > 0 && unit.moveMode == MoveMode::Hold) return sendPace(unit, MoveMode::Run);
-    // A unit that has rallied comes back on the defensive.
-    if (unit.combatMode == CombatMode::Defensive && address(unit)) battle_.unitInfo->orders->ClickOn_CM0();
+    // A unit that has rallied comes back on the defensive, and is set to its usual stance again, unless the whole army
+    // stands braced for a charge.
+    if (bracedUntil_ == 0 && unit.combatMode == CombatMode::Defensive && address(unit))
+        battle_.unitInfo->orders->ClickOn_CM0();
 }
 
 // The enemy's last units are hiding: the army combs the field.

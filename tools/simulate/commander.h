@@ -44,8 +44,10 @@ private:
     void setPlan(int plan, MoveMode mode);
     void survey();
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
-    bool meetsAtTheFord() const;
+    bool meetsAtTheFord(const UnitList& seen) const;
     void advancePlans();
+    /// Whether most of the enemy's strength in sight rides.
+    bool isMostlyHorse() const;
     /// In an ambush, sends the army at the enemy the moment the trap is sprung.
     void meetAmbush();
     /// While the line stands, sends it on at a walk once the enemy is seen to keep his place.
@@ -82,6 +84,8 @@ private:
     bool isShotAt_ = false;
     /// Whether the horse of an ambushed army rides on from the enemy's flank to his general.
     bool ridesToTheGeneral_ = true;
+    /// Whether the army, ambushed by riders and skirmishers, has been called together on its general.
+    bool hasRallied_ = false;
 
     /// Whether the army storms walls in one column, rather than fighting before them in a line.
     bool isStorm_ = false;
@@ -94,6 +98,8 @@ private:
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
+    /// Until when the army stands on the defensive to meet the enemy's charges; 0 once it has gone back to its stance.
+    int bracedUntil_ = 0;
     /// By object id: when the last messenger to a unit will have arrived, how many legs of its ride it has had, and
     /// since when it has stood ready for the second.
     std::map<int, int> busyUntil_, legs_, gatheringSince_;
