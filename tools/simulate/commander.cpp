@@ -22,8 +22,8 @@ constexpr int kPlans = 3;
 constexpr float kFrontRankShare = 0.85f;
 /// Against an enemy up to so many times stronger than our army the foot's front is no wider than his array.
 constexpr float kNarrowFrontOdds = 0.5f;
-/// How many places at each end of the line stand a row ahead.
-constexpr int kWingPlaces = 4;
+/// How many places at each end of the line stand a row ahead, and how many when a wide river lies between the armies.
+constexpr int kWingPlaces = 4, kWadingWingPlaces = 3;
 /// A wing of the enemy's horse of at least so many units that also outnumbers all of ours is more than our horse at
 /// that end can hold off.
 constexpr int kMassedWing = 3;
@@ -251,6 +251,13 @@ void Commander::drawUpLine() {
     // there hardly came to blows, while in the front rank it lengthens the line that meets him as he comes out of the
     // water.
     if (!changesTack_ && meetsAtTheFord(seen)) front = int(foot.size());
+    // An enemy who waits for us behind a wide river is gone to through it, and the places ahead come out of the water
+    // first, alone under his skirmishers, and fight flanked until the rest of the line is up. So there all the foot
+    // goes abreast, which lengthens the line that comes out together, and fewer places stand ahead.
+    const bool wadesTheRiver = !record<LocalCampaignSave>().isEnemyAttacking && !seen.empty() &&
+                               waterOnTheWay(registry_.GetCentralPosition_Army(army),
+                                             registry_.GetCentralPosition_Army(seen)) > kFordableWidth;
+    if (wadesTheRiver) front = int(foot.size());
     // Where one wing of his horse alone outnumbers all of ours, its javelins would roll up that end of our line while
     // our horse there is worn down. So the skirmishers stand behind that end rather than the centre: going out from
     // there they meet his riders with missiles that match theirs, and draw their javelins off the foot.
@@ -264,7 +271,8 @@ void Commander::drawUpLine() {
             isMassedAt[side] = riders[side] >= kMassedWing && riders[side] > int(horse.size());
     }
     // A horde would take wings that stand ahead in the flank before the rest of the line came up.
-    const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * kWingPlaces;
+    const int wingPlaces = wadesTheRiver ? kWadingWingPlaces : kWingPlaces;
+    const int wingsFrom = expectsHorde() ? kGridCells : front + int(horse.size()) - 2 * wingPlaces;
     // Before walls the horse rides no flank, and at the ends of the line it would only come to the walls where the
     // garrison's skirmishers stand over it. In the line by its worth it stands before the gate, through which the
     // garrison's general comes out with his reserves, and meets him there with the best of the army.
