@@ -254,9 +254,7 @@ void Commander::drawUpLine() {
     // An enemy who waits for us behind a wide river is gone to through it, and the places ahead come out of the water
     // first, alone under his skirmishers, and fight flanked until the rest of the line is up. So there all the foot
     // goes abreast, which lengthens the line that comes out together, and fewer places stand ahead.
-    const bool wadesTheRiver = !record<LocalCampaignSave>().isEnemyAttacking && !seen.empty() &&
-                               waterOnTheWay(registry_.GetCentralPosition_Army(army),
-                                             registry_.GetCentralPosition_Army(seen)) > kFordableWidth;
+    const bool wadesTheRiver = !record<LocalCampaignSave>().isEnemyAttacking && waterBetween(seen) > kFordableWidth;
     if (wadesTheRiver) front = int(foot.size());
     // Where one wing of his horse alone outnumbers all of ours, its javelins would roll up that end of our line while
     // our horse there is worn down. So the skirmishers stand behind that end rather than the centre: going out from
@@ -422,10 +420,15 @@ bool Commander::isVolleying() const {
 // on our bank and while his archers are still far off: waiting there for him only gives them time to shoot. A wide
 // river is left to the enemy to wade, slowly and losing his order, and he is met on the dry bank; so is any enemy by an
 // army that is not much the stronger, which needs the time to stand ready.
+float Commander::waterBetween(const UnitList& seen) const {
+    if (seen.empty()) return 0;
+    return waterOnTheWay(registry_.GetCentralPosition_Army(registry_.playerUnitsList),
+                         registry_.GetCentralPosition_Army(seen));
+}
+
 bool Commander::meetsAtTheFord(const UnitList& seen) const {
-    if (!record<LocalCampaignSave>().isEnemyAttacking || seen.empty()) return false;
-    const float width = waterOnTheWay(registry_.GetCentralPosition_Army(registry_.playerUnitsList),
-                                      registry_.GetCentralPosition_Army(seen));
+    if (!record<LocalCampaignSave>().isEnemyAttacking) return false;
+    const float width = waterBetween(seen);
     return width >= kBrookWidth && width <= kFordableWidth &&
            strengthOf(registry_.playerUnitsList) > kFordingOdds * strengthOf(seen);
 }

@@ -43,6 +43,8 @@ private:
     bool isVolleying() const;
     void setPlan(int plan, MoveMode mode);
     void survey();
+    /// How much of the way from our army's centre to that of the enemies seen lies in water.
+    float waterBetween(const UnitList& seen) const;
     /// Whether the army wades out to meet the enemy where he comes on across a ford.
     bool meetsAtTheFord(const UnitList& seen) const;
     void advancePlans();
