@@ -70,11 +70,12 @@ constexpr EnumArray<UnitType, UnitTemplate> kTemplates{
                  .equipment_upgrade = 140,
                  .gold_time = 0.013f,
                  .supplies_time = 0.045f},
+    // Steady, but not beyond breaking: a general caught in the flank can give way.
     UnitTemplate{.name = "Bodyguard",
                  .unitType = UnitType::HQ,
                  .defaultDamage = 22,
                  .defaultDefense = 2.8f,
-                 .maxMorale = 120,
+                 .maxMorale = 115,
                  .maxDefaultSpeed = 0.138f,
                  .acceleration = 8.5f,
                  .maxRunSpeed = 0.335f,
