@@ -454,6 +454,7 @@ void Commander::advancePlans() {
         // them the fewer of his men can strike back. Against even numbers the line stands, braced for his onset.
         const bool outnumbers = !battle_.isSiege && !record<LocalCampaignSave>().isEnemyAttacking &&
                                 ownSoldiers_ >= kOutnumbering * enemySoldiers_;
+        isAtTheFord_ = isField && !changesTack_ && meetsAtTheFord(enemies_);
         if (isField && (storms || outnumbers || meetsAtTheFord(enemies_)) != changesTack_) {
             plan_ = 1;
             sound(ArmyOrder::PlanII);
@@ -567,6 +568,9 @@ void Commander::guardGeneral() {
 void Commander::flank(UnitMovement& rider) {
     int& legs = legs_[rider.object().id()];
     if (rider.isSkirmishMode) return;
+    // Where the army wades out to meet him at a ford, the riders go in beside the foot and pick their own foes: sent
+    // round the end of his line there, each came on the foot at that end alone, and the army lost more.
+    if (isAtTheFord_) return;
     if (plan_ < 1 || legs >= 2 || enemies_.empty() || rider.inCombat || rider.movingTowardsClick) return;
     const bool isAmbushed = record<LocalCampaignSave>().battleType == BattleType::PlayerAmbushed;
     if (legs == 1 && isAmbushed && !ridesToTheGeneral_) return;

@@ -88,6 +88,8 @@ private:
     bool ridesToTheGeneral_ = true;
     /// Whether the army, ambushed by riders and skirmishers, has been called together on its general.
     bool hasRallied_ = false;
+    /// Whether the army has waded out to meet the enemy at a ford, its horse going in beside the foot.
+    bool isAtTheFord_ = false;
 
     /// Whether the army storms walls in one column, rather than fighting before them in a line.
     bool isStorm_ = false;
