@@ -64,6 +64,8 @@ constexpr float kStrikeReach = 5;
 constexpr std::size_t kStrikeParty = 8;
 /// How far to the side of or behind the enemy general they make for.
 constexpr float kStrikeOffset = 0.6f;
+/// So many elephants or more go round to his back together.
+constexpr std::ptrdiff_t kElephantHerd = 2;
 /// An enemy general fighting with no more than this share of his full morale is near breaking.
 constexpr float kShakenGeneral = 0.5f;
 /// Our general joins the strike once so many of our units fight within the distance of the enemy general.
@@ -627,8 +629,9 @@ void Commander::strikeAtGeneral() {
     const UnitMovement* chief = registry_.HQenemyScript;
     if (!chief || chief->isHidden || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
     const auto& army = registry_.playerUnitsList;
-    const bool hasElephants =
-        std::any_of(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
+    const std::ptrdiff_t elephants =
+        std::count_if(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
+    const bool hasElephants = elephants > 0;
     if (!chief->inCombat && !(hasElephants && engaged_ > 0)) return;
     const bool isShaken = chief->inCombat && chief->morale <= kShakenGeneral * chief->maxMorale;
     std::vector<UnitMovement*> party;
@@ -666,11 +669,17 @@ void Commander::strikeAtGeneral() {
             if (length(from) < kVolleyReach) continue;
             isSent = sendTo(*unit, chief->position() + normalized(from) * kVolleyReach);
         }
+    // A herd of elephants goes round to his back rather than to his flanks: beset front and back, and unnerved by their
+    // onset from where he cannot face it, he falls sooner, and our army breaks less often first. A lone elephant does
+    // better at his flank.
+    const bool goesRound = elephants >= kElephantHerd;
     for (UnitMovement* unit : party) {
         // Round to whichever of his flanks lies on the unit's side, or to his back if it is already behind him.
         const Vec2 from = unit->position() - chief->position();
         Vec2 point = chief->position() - ahead * kStrikeOffset;
-        if (dot(from, ahead) > -0.3f) point = chief->position() + (dot(from, side) > 0 ? side : -side) * kStrikeOffset;
+        const bool toHisBack = goesRound && unit->unitType == UnitType::EL;
+        if (!toHisBack && dot(from, ahead) > -0.3f)
+            point = chief->position() + (dot(from, side) > 0 ? side : -side) * kStrikeOffset;
         sendTo(*unit, point);
     }
 }
