@@ -82,10 +82,11 @@ constexpr EnumArray<UnitType, UnitTemplate> kTemplates{
                  .equipment_hireLocal = 650,
                  .gold_time = 0.025f,
                  .supplies_time = 0.065f},
+    // Thick-skinned: the herd lives through the press it is sent into.
     UnitTemplate{.name = "War elephants",
                  .unitType = UnitType::EL,
                  .defaultDamage = 30,
-                 .defaultDefense = 2.6f,
+                 .defaultDefense = 3.4f,
                  .maxMorale = 70,
                  .maxDefaultSpeed = 0.138f,
                  .acceleration = 8.5f,
