@@ -32,6 +32,9 @@ constexpr int kColumnWidth = 7;
 /// How much stronger than the garrison an army must be to storm before it has drawn up, and how much stronger it must
 /// be to need no haste.
 constexpr float kStormingOdds = 1.3f, kOverwhelmingOdds = 2;
+/// An army that goes up to the walls in order runs once the head of its column comes within this distance of the men on
+/// them, about the reach of their slings and bows.
+constexpr float kUnderTheArchers = 4;
 /// A garrison with more than the first share of its strength drawn up at the foot of its walls, within the second
 /// distance of them, is met there as in the field.
 constexpr float kSortieShare = 0.2f, kUnderTheWalls = 1.5f;
@@ -55,6 +58,10 @@ constexpr float kAmbushedGeneralsOdds = 1;
 constexpr float kAmbushedOverwhelming = 3;
 /// Riders who keep off and shoot have thrown all their javelins so many seconds after they spring an ambush.
 constexpr int kJavelinsSpent = 45;
+/// So many seconds before the army is called together there, our general moves up from behind it to the second
+/// distance from its centre towards the enemy general, but to no place within the third distance of him.
+constexpr int kMovingUpSeconds = 7;
+constexpr float kForwardStation = 1.5f, kKeepingOff = 4;
 /// Water between the armies from the first to the second width across is a ford, which an army more than the third
 /// figure times as strong as the enemy wades to meet him.
 constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
@@ -62,8 +69,9 @@ constexpr float kBrookWidth = 1, kFordableWidth = 2.5f, kFordingOdds = 1.5f;
 /// the line. No more units than the second go at once.
 constexpr float kStrikeReach = 5;
 constexpr std::size_t kStrikeParty = 8;
-/// How far to the side of or behind the enemy general they make for.
-constexpr float kStrikeOffset = 0.6f;
+/// How far to the side of or behind the enemy general they make for, and how near such a place our units must stand
+/// to hold it.
+constexpr float kStrikeOffset = 0.6f, kPlaceHeld = 0.5f;
 /// So many elephants or more go round to his back together.
 constexpr std::ptrdiff_t kElephantHerd = 2;
 /// An enemy general fighting with no more than this share of his full morale is near breaking.
@@ -345,6 +353,16 @@ void Commander::deploy() {
         return unit->unitType == UnitType::HQ && !unit->isHidden && isInsideWalls(unit->position());
     });
     awaitsTheVolleys_ = isStorm_ && hasSkirmishers && keepsWithin && stormsAtOnce() && !changesTack_;
+    // Walls held mostly by skirmishers cost little to climb and much to walk up to, so the column runs the last
+    // stretch there; where the garrison has as much foot as skirmishers, the climb is the fight, and climbers who ran
+    // up ahead of the rows behind them fought alone at more ladders and lost more.
+    const auto isArcher = [](const auto& unit) { return !unit->isHidden && unit->unitType == UnitType::S; };
+    const auto isFighter = [](const auto& unit) {
+        return !unit->isHidden && unit->unitType != UnitType::S && unit->unitType != UnitType::HQ;
+    };
+    const bool isHeldByArchers = std::count_if(garrison.begin(), garrison.end(), isArcher) >
+                                 std::count_if(garrison.begin(), garrison.end(), isFighter);
+    runsUnderTheWalls_ = isStorm_ && isHeldByArchers && oddsAgainstTheSeen() >= kOverwhelmingOdds;
     if (save.isEnemyAttacking || waitsInTheField || awaitsTheVolleys_) setPlan(0, MoveMode::Hold);
     if ((!save.isEnemyAttacking && waitsInTheField) || awaitsTheVolleys_) {
         grid.SelectSameTypeUnitsPlayer(UnitType::S);
@@ -393,6 +411,7 @@ void Commander::think() {
     survey();
     advancePlans();
     if (!registry_.HQscript || registry_.isBattleFinished) return;
+    rideDownRiders();
     guardGeneral();
     if (enemies_.empty() && registry_.fleeingUnits_E.empty() && quietSeconds_ > kPatience) return sweep();
     strikeAtGeneral();
@@ -405,17 +424,56 @@ void Commander::think() {
     }
 }
 
-bool Commander::stormsAtOnce() const {
+float Commander::oddsAgainstTheSeen() const {
     UnitList seen = registry_.enemyUnitsList;
     std::erase_if(seen, [](const UnitMovement* unit) { return unit->isHidden; });
-    const float odds = strengthOf(registry_.playerUnitsList) / std::max(strengthOf(seen), 1.0f);
+    return strengthOf(registry_.playerUnitsList) / std::max(strengthOf(seen), 1.0f);
+}
+
+bool Commander::stormsAtOnce() const {
+    const float odds = oddsAgainstTheSeen();
     return odds > kStormingOdds && odds < kOverwhelmingOdds;
+}
+
+// A column that goes up to the walls in order walks while it is out of their reach, and runs the last stretch once its
+// head comes within range of the men on them: at a walk it took their volleys all the way to the ladders, and the
+// rows still on the way, or waiting inside for their turn to fight, took more. A storm that goes in at once, against
+// walls not yet fully manned, lost more running than walking.
+void Commander::runUnderTheWalls() {
+    if (!runsUnderTheWalls_ || hasRunIn_) return;
+    const auto& army = registry_.playerUnitsList;
+    const bool isInReach = std::any_of(army.begin(), army.end(), [this](const UnitMovement* unit) {
+        return unit->unitType != UnitType::S && unit->unitType != UnitType::HQ &&
+               gapTo(enemies_, unit->position()) < kUnderTheArchers;
+    });
+    if (!isInReach) return;
+    hasRunIn_ = true;
+    sound(ArmyOrder::Run);
 }
 
 bool Commander::isVolleying() const {
     const auto& army = registry_.playerUnitsList;
     return std::any_of(army.begin(), army.end(),
                        [](const auto& unit) { return unit->unitType == UnitType::S && unit->isRangeAttacking; });
+}
+
+// Elephants cannot climb, and riders whom the garrison keeps outside its walls hold our horse there in a long fight at
+// their foot, under the archers on them. So in a storm each elephant goes once at the nearest of those riders: its
+// onset unnerves their horses, and they break before our horse is worn down.
+void Commander::rideDownRiders() {
+    if (!isStorm_ || plan_ < 1) return;
+    for (UnitMovement* unit : registry_.playerUnitsList) {
+        bool& isSent = ridesDown_[unit->object().id()];
+        if (isSent || unit->unitType != UnitType::EL || unit->inCombat || unit->movingTowardsClick || !unit->isFree())
+            continue;
+        const UnitMovement* rider = nullptr;
+        for (const UnitMovement* enemy : enemies_) {
+            if (!enemy->isCav || enemy->unitType == UnitType::HQ || enemy->isInsideWall) continue;
+            if (!rider || distance(enemy->position(), unit->position()) < distance(rider->position(), unit->position()))
+                rider = enemy;
+        }
+        if (rider) isSent = sendTo(*unit, rider->position());
+    }
 }
 
 // A stronger army meets an enemy that comes on across a narrow ford at once, at the ford, before his line has formed
@@ -480,6 +538,7 @@ void Commander::advancePlans() {
         sound(isAmbushed ? ArmyOrder::Run : ArmyOrder::PlanIII);
     }
     if (plan_ == 0) goIfHeWaits();
+    runUnderTheWalls();
     if (bracedUntil_ > 0 && seconds_ >= bracedUntil_) {
         bracedUntil_ = 0;
         sound(ArmyOrder::Balanced);
@@ -553,7 +612,17 @@ void Commander::guardGeneral() {
     }
     if (general.movingTowardsClick) return;
     const Vec2 rear = normalized(ownCentre_ - enemyCentre_ + Vec2{0, -0.3f});
-    const Vec2 station = ownCentre_ + rear * kStationDepth;
+    Vec2 station = ownCentre_ + rear * kStationDepth;
+    // Among riders and skirmishers who keep off and shoot, their general hovers behind his light troops, and the army,
+    // called together on ours once their javelins are spent, gathered behind its own centre, away from him. So shortly
+    // before that call ours moves up to the side of the army that faces him, and the army gathers there and meets him
+    // sooner when he comes on. Not too near him, though: where our general came within a few units of him, he and his
+    // guard rode at ours and wore him down alone.
+    const UnitMovement* chief = registry_.HQenemyScript;
+    if (isShotAt_ && seconds_ >= kJavelinsSpent - kMovingUpSeconds && chief && !chief->isHidden) {
+        const Vec2 forward = ownCentre_ + normalized(chief->position() - ownCentre_) * kForwardStation;
+        if (distance(forward, chief->position()) >= kKeepingOff) station = forward;
+    }
     const bool isThreatened = gapTo(enemies_, general.position()) < 1.5f;
     if (general.inCombat && general.health > spentGeneral_) return;
     if (distance(general.position(), station) > (isThreatened ? 1 : 2.5f))
@@ -632,15 +701,19 @@ void Commander::strikeAtGeneral() {
     const std::ptrdiff_t elephants =
         std::count_if(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
     const bool hasElephants = elephants > 0;
-    if (!chief->inCombat && !(hasElephants && engaged_ > 0)) return;
+    // Where the army has waded out to meet him at a ford, he comes over close behind his first units, and the foot
+    // within reach of him goes for him as soon as the lines meet: left to come to blows in his own time, he did so 25
+    // to 60 seconds later, and his army fought on as long as he stood.
+    const bool isAtHisCrossing = isAtTheFord_ && engaged_ > 0;
+    if (!chief->inCombat && !(hasElephants && engaged_ > 0) && !isAtHisCrossing) return;
     const bool isShaken = chief->inCombat && chief->morale <= kShakenGeneral * chief->maxMorale;
     std::vector<UnitMovement*> party;
     for (UnitMovement* unit : army) {
         if (unit == registry_.HQscript || !unit->isFree() || unit->inCombat || unit->movingTowardsClick) continue;
         const bool isFoot = !unit->isCav && unit->unitType != UnitType::S;
         const bool goes =
-            unit->unitType == UnitType::EL ||
-            (isFoot && (!hasElephants || isShaken) && distance(unit->position(), chief->position()) <= kStrikeReach);
+            unit->unitType == UnitType::EL || (isFoot && (!hasElephants || isShaken || isAtHisCrossing) &&
+                                               distance(unit->position(), chief->position()) <= kStrikeReach);
         if (goes) party.push_back(unit);
     }
     const auto nearer = [chief](const UnitMovement* a, const UnitMovement* b) {
@@ -673,13 +746,28 @@ void Commander::strikeAtGeneral() {
     // onset from where he cannot face it, he falls sooner, and our army breaks less often first. A lone elephant does
     // better at his flank.
     const bool goesRound = elephants >= kElephantHerd;
+    const auto holders = [&army, &general](Vec2 place) {
+        return std::count_if(army.begin(), army.end(), [&](const UnitMovement* unit) {
+            return unit != &general && distance(unit->position(), place) < kPlaceHeld;
+        });
+    };
     for (UnitMovement* unit : party) {
         // Round to whichever of his flanks lies on the unit's side, or to his back if it is already behind him.
         const Vec2 from = unit->position() - chief->position();
         Vec2 point = chief->position() - ahead * kStrikeOffset;
         const bool toHisBack = goesRound && unit->unitType == UnitType::EL;
-        if (!toHisBack && dot(from, ahead) > -0.3f)
-            point = chief->position() + (dot(from, side) > 0 ? side : -side) * kStrikeOffset;
+        if (!toHisBack && dot(from, ahead) > -0.3f) {
+            Vec2 flank = dot(from, side) > 0 ? side : -side;
+            // While we have elephants, which make for him, our general rides round to his other flank if fewer of ours
+            // stand there: a second unit at a flank that is held adds little, while one at a free flank besets him
+            // from one more side, which shakes him and lowers his guard the more. Without them it did no better, and
+            // against a general deep in his army it lost more often.
+            const Vec2 offset = flank * kStrikeOffset;
+            if (unit == &general && hasElephants &&
+                holders(chief->position() - offset) < holders(chief->position() + offset))
+                flank = -flank;
+            point = chief->position() + flank * kStrikeOffset;
+        }
         sendTo(*unit, point);
     }
 }

@@ -39,6 +39,10 @@ private:
     /// Whether the army is strong enough to carry the walls before they are fully manned, but not so strong that it
     /// carries them however they are manned.
     bool stormsAtOnce() const;
+    /// How many times as strong as the enemies in sight the army is.
+    float oddsAgainstTheSeen() const;
+    /// Once the head of a column that goes up to the walls in order comes within reach of their archers, runs.
+    void runUnderTheWalls();
     /// Whether any of our skirmishers has an enemy within range.
     bool isVolleying() const;
     void setPlan(int plan, MoveMode mode);
@@ -54,6 +58,8 @@ private:
     void meetAmbush();
     /// While the line stands, sends it on at a walk once the enemy is seen to keep his place.
     void goIfHeWaits();
+    /// In a storm, sends each elephant once at the nearest of the garrison's riders outside the walls.
+    void rideDownRiders();
     void guardGeneral();
     void flank(UnitMovement& rider);
     void strikeAtGeneral();
@@ -97,6 +103,8 @@ private:
     bool changesTack_ = false;
     /// Whether a storm that goes in at once first stands until its skirmishers are shooting.
     bool awaitsTheVolleys_ = false;
+    /// Whether a storm that goes up in order runs the last stretch to the walls, and whether it has been called to.
+    bool runsUnderTheWalls_ = false, hasRunIn_ = false;
     /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
     float freshGeneral_, spentGeneral_;
     int plan_ = -1;
@@ -111,6 +119,8 @@ private:
     std::map<int, bool> outflanking_;
     /// By object id: the skirmishers already sent to shoot at the enemy general.
     std::map<int, bool> shootsAtGeneral_;
+    /// By object id: the elephants already sent at the garrison's riders outside its walls.
+    std::map<int, bool> ridesDown_;
 };
 
 }  // namespace velmora
