@@ -35,6 +35,8 @@ constexpr float kStormingOdds = 1.3f, kOverwhelmingOdds = 2;
 /// An army that goes up to the walls in order runs once the head of its column comes within this distance of the men on
 /// them, about the reach of their slings and bows.
 constexpr float kUnderTheArchers = 4;
+/// Once so many of our units stand inside the walls, the foot that has not yet come up to them goes in by the gate.
+constexpr std::ptrdiff_t kHoldersOfTheWalls = 2;
 /// A garrison with more than the first share of its strength drawn up at the foot of its walls, within the second
 /// distance of them, is met there as in the field.
 constexpr float kSortieShare = 0.2f, kUnderTheWalls = 1.5f;
@@ -72,6 +74,8 @@ constexpr std::size_t kStrikeParty = 8;
 /// How far to the side of or behind the enemy general they make for, and how near such a place our units must stand
 /// to hold it.
 constexpr float kStrikeOffset = 0.6f, kPlaceHeld = 0.5f;
+/// In an ambush, whichever side laid it, they make for places this far from him instead.
+constexpr float kAmbushStrikeOffset = 1;
 /// So many elephants or more go round to his back together.
 constexpr std::ptrdiff_t kElephantHerd = 2;
 /// An enemy general fighting with no more than this share of his full morale is near breaking.
@@ -79,6 +83,9 @@ constexpr float kShakenGeneral = 0.5f;
 /// Our general joins the strike once so many of our units fight within the distance of the enemy general.
 constexpr int kHoldersOfTheGeneral = 2;
 constexpr float kHoldingGap = 1;
+/// A unit sent to a place within the first distance of the enemy general is making for him, and it is at him within
+/// the second.
+constexpr float kMakingForHim = 2, kAtHim = 1.5f;
 /// How far from the enemy general our skirmishers stand to shoot at him.
 constexpr float kVolleyReach = 2.5f;
 /// An enemy that has come no nearer than the first figure over the last so many seconds is waiting for us.
@@ -362,7 +369,8 @@ void Commander::deploy() {
     };
     const bool isHeldByArchers = std::count_if(garrison.begin(), garrison.end(), isArcher) >
                                  std::count_if(garrison.begin(), garrison.end(), isFighter);
-    runsUnderTheWalls_ = isStorm_ && isHeldByArchers && oddsAgainstTheSeen() >= kOverwhelmingOdds;
+    goesInOrder_ = isStorm_ && oddsAgainstTheSeen() >= kOverwhelmingOdds;
+    runsUnderTheWalls_ = goesInOrder_ && isHeldByArchers;
     if (save.isEnemyAttacking || waitsInTheField || awaitsTheVolleys_) setPlan(0, MoveMode::Hold);
     if ((!save.isEnemyAttacking && waitsInTheField) || awaitsTheVolleys_) {
         grid.SelectSameTypeUnitsPlayer(UnitType::S);
@@ -412,6 +420,7 @@ void Commander::think() {
     advancePlans();
     if (!registry_.HQscript || registry_.isBattleFinished) return;
     rideDownRiders();
+    goInByTheGate();
     guardGeneral();
     if (enemies_.empty() && registry_.fleeingUnits_E.empty() && quietSeconds_ > kPatience) return sweep();
     strikeAtGeneral();
@@ -420,7 +429,7 @@ void Commander::think() {
         // Before walls the ride round the enemy's flank would lead in at the gate, among the garrison's reserves.
         if (isCavalry(unit->unitType) && !battle_.isSiege && !isBraced_) flank(*unit);
         if (unit->unitType == UnitType::S) outflank(*unit);
-        stir(*unit);
+        if (!halt(*unit)) stir(*unit);
     }
 }
 
@@ -473,6 +482,32 @@ void Commander::rideDownRiders() {
                 rider = enemy;
         }
         if (rider) isSent = sendTo(*unit, rider->position());
+    }
+}
+
+// A column twice as strong as the garrison climbs at a few ladders at its head, while the rows behind it wait their
+// turn under the men on the walls and come to the fight inside one climber after another. So once two of ours stand
+// inside, each unit of foot still further back goes once to the nearest of them, which takes it in by the gate. The
+// foot already at the foot of the walls climbs there: sent round to the gate, it came in where the garrison was not,
+// and stood idle inside while the ladders fell quiet. Where the storm goes in at once, against walls not yet fully
+// manned, the gate cost more than it saved.
+void Commander::goInByTheGate() {
+    if (!goesInOrder_ || plan_ < 1) return;
+    const auto& army = registry_.playerUnitsList;
+    const auto isIn = [](const UnitMovement* unit) { return unit->isInsideWall && !unit->isClimbingWall; };
+    if (std::count_if(army.begin(), army.end(), isIn) < kHoldersOfTheWalls) return;
+    for (UnitMovement* unit : army) {
+        bool& isSent = goesByTheGate_[unit->object().id()];
+        const bool isFoot = !unit->isCav && unit->unitType != UnitType::S && unit->unitType != UnitType::HQ;
+        if (isSent || !isFoot || unit->isInsideWall || unit->isClimbingWall || unit->inCombat ||
+            unit->movingTowardsClick || !unit->isFree() || isInsideWalls(unit->position(), kUnderTheWalls))
+            continue;
+        const UnitMovement* nearest = nullptr;
+        for (const UnitMovement* other : army)
+            if (isIn(other) && (!nearest || distance(other->position(), unit->position()) <
+                                                distance(nearest->position(), unit->position())))
+                nearest = other;
+        if (nearest) isSent = sendTo(*unit, nearest->position());
     }
 }
 
@@ -751,10 +786,15 @@ void Commander::strikeAtGeneral() {
             return unit != &general && distance(unit->position(), place) < kPlaceHeld;
         });
     };
+    // In an ambush, laid by either side, his general fights in the press of his own units, and ours bring him down
+    // sooner from places a little further out than those that serve best in the field. Not among riders and
+    // skirmishers who keep off and shoot: their general hovers behind them, and there it lost more often.
+    const bool isInThePress = record<LocalCampaignSave>().battleType != BattleType::Normal && !isShotAt_;
+    const float reach = isInThePress ? kAmbushStrikeOffset : kStrikeOffset;
     for (UnitMovement* unit : party) {
         // Round to whichever of his flanks lies on the unit's side, or to his back if it is already behind him.
         const Vec2 from = unit->position() - chief->position();
-        Vec2 point = chief->position() - ahead * kStrikeOffset;
+        Vec2 point = chief->position() - ahead * reach;
         const bool toHisBack = goesRound && unit->unitType == UnitType::EL;
         if (!toHisBack && dot(from, ahead) > -0.3f) {
             Vec2 flank = dot(from, side) > 0 ? side : -side;
@@ -766,7 +806,7 @@ void Commander::strikeAtGeneral() {
             if (unit == &general && hasElephants &&
                 holders(chief->position() - offset) < holders(chief->position() + offset))
                 flank = -flank;
-            point = chief->position() + flank * kStrikeOffset;
+            point = chief->position() + flank * reach;
         }
         sendTo(*unit, point);
     }
@@ -791,6 +831,23 @@ void Commander::outflank(UnitMovement& skirmisher) {
     for (const UnitMovement* enemy : enemies_)
         if (!enemy->isCav) width = std::max(width, dot(enemy->position() - enemyCentre_, outwards));
     isSent = sendTo(skirmisher, enemyCentre_ + outwards * (width + kOutflankingReach) - front * kOutflankingDepth);
+}
+
+// A unit on its way under an order fights at half its defence until it gets there, or for eight seconds, and one that
+// meets an enemy short of the place it was sent to may not get there at all. So a unit that comes to blows on its way
+// is halted, and fights where it stands at its full defence. Not one still making for the enemy general: stopped
+// short among his men, it never reached him, and he held out the longer. Nor skirmishers, nor elephants, whose onset
+// is their errand, nor before walls, where the way in is the errand.
+bool Commander::halt(UnitMovement& unit) {
+    if (!unit.inCombat || !unit.movingTowardsClick || unit.unitType == UnitType::S || unit.unitType == UnitType::EL ||
+        battle_.isSiege)
+        return false;
+    const UnitMovement* chief = registry_.HQenemyScript;
+    if (chief && !chief->isHidden && distance(unit.arrowEndPoint, chief->position()) <= kMakingForHim &&
+        distance(unit.position(), chief->position()) >= kAtHim)
+        return false;
+    sendPace(unit, MoveMode::Hold);
+    return true;
 }
 
 void Commander::stir(UnitMovement& unit) {

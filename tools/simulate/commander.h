@@ -60,9 +60,15 @@ private:
     void goIfHeWaits();
     /// In a storm, sends each elephant once at the nearest of the garrison's riders outside the walls.
     void rideDownRiders();
+    /// In a storm that goes up in order, once ours stand inside the walls, sends the foot still on its way in by the
+    /// gate.
+    void goInByTheGate();
     void guardGeneral();
     void flank(UnitMovement& rider);
     void strikeAtGeneral();
+    /// Halts a unit that has come to blows on its way to a place, unless it makes for the enemy general. True if it
+    /// was due to halt.
+    bool halt(UnitMovement& unit);
     void stir(UnitMovement& unit);
     /// Once an enemy who came on to us is locked with our line, sends a skirmisher out past the end of his line.
     void outflank(UnitMovement& skirmisher);
@@ -105,6 +111,8 @@ private:
     bool awaitsTheVolleys_ = false;
     /// Whether a storm that goes up in order runs the last stretch to the walls, and whether it has been called to.
     bool runsUnderTheWalls_ = false, hasRunIn_ = false;
+    /// Whether a storm goes up in order, strong enough to need no haste.
+    bool goesInOrder_ = false;
     /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
     float freshGeneral_, spentGeneral_;
     int plan_ = -1;
@@ -121,6 +129,8 @@ private:
     std::map<int, bool> shootsAtGeneral_;
     /// By object id: the elephants already sent at the garrison's riders outside its walls.
     std::map<int, bool> ridesDown_;
+    /// By object id: the foot already sent in by the gate.
+    std::map<int, bool> goesByTheGate_;
 };
 
 }  // namespace velmora
