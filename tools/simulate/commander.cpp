@@ -37,6 +37,9 @@ constexpr float kStormingOdds = 1.3f, kOverwhelmingOdds = 2;
 constexpr float kUnderTheArchers = 4;
 /// Once so many of our units stand inside the walls, the foot that has not yet come up to them goes in by the gate.
 constexpr std::ptrdiff_t kHoldersOfTheWalls = 2;
+/// Once so many of ours stand inside the walls in a storm that goes up in order, the foot inside goes for the
+/// garrison's general, whether he has come to blows yet or not.
+constexpr std::ptrdiff_t kBreachHolders = 2;
 /// A garrison with more than the first share of its strength drawn up at the foot of its walls, within the second
 /// distance of them, is met there as in the field.
 constexpr float kSortieShare = 0.2f, kUnderTheWalls = 1.5f;
@@ -80,6 +83,8 @@ constexpr float kAmbushStrikeOffset = 1;
 constexpr std::ptrdiff_t kElephantHerd = 2;
 /// An enemy general fighting with no more than this share of his full morale is near breaking.
 constexpr float kShakenGeneral = 0.5f;
+/// Horse that has ridden round his flank and stands within so many units of him joins the strike once he is shaken.
+constexpr float kRidingReach = 8;
 /// Our general joins the strike once so many of our units fight within the distance of the enemy general.
 constexpr int kHoldersOfTheGeneral = 2;
 constexpr float kHoldingGap = 1;
@@ -106,6 +111,13 @@ constexpr int kBracingSeconds = 8;
 /// end of his foot, the second short of his centre on our side.
 constexpr int kLockedLine = 6;
 constexpr float kOutflankingReach = 1, kOutflankingDepth = 1;
+/// An enemy general who has come more than the first distance nearer to our army over the last so many seconds, and
+/// stands within the second distance of it when the lines meet, is charging home behind his line.
+constexpr float kChargingGain = 0.7f, kChargingReach = 3;
+constexpr std::size_t kChargingSeconds = 3;
+/// The news of a general's fall takes so many seconds a unit of distance to reach his men, and no longer than the
+/// second figure.
+constexpr float kNewsSecondsPerUnit = 1.5f, kNewsSeconds = 30;
 
 /// Two of the marathon's bosses show a few units as bait: it pays to stand and wait for the rest.
 bool expectsHorde() {
@@ -378,10 +390,23 @@ void Commander::deploy() {
         grid.ClickOn_SelectAll();
     }
     setPlan(2, MoveMode::Run);
-    grid.ClickOn_SelectAllCavalry();
-    setPlan(1, MoveMode::Run);
+    // A storm that goes in on the first volley sends the foot up at a walk. The light horse, sent at a run, reached the
+    // walls well ahead of it and stood alone under the archers there for half a minute; at a walk it comes up with the
+    // foot. The elephants, left at a walk, were still on their way to the garrison's riders outside the walls while the
+    // archers' every hit frightened them; at a run they are among those riders sooner. Either alone did no better.
+    const bool keepsPaceWithTheFoot = awaitsTheVolleys_;
+    if (keepsPaceWithTheFoot) {
+        for (const UnitType type : {UnitType::HC, UnitType::EL}) {
+            grid.SelectSameTypeUnitsPlayer(type);
+            setPlan(1, MoveMode::Run);
+        }
+    } else {
+        grid.ClickOn_SelectAllCavalry();
+        setPlan(1, MoveMode::Run);
+    }
     grid.SelectSameTypeUnitsPlayer(UnitType::HQ);
-    for (int plan = 0; plan < kPlans; ++plan) setPlan(plan, MoveMode::Hold);
+    // There the whole army, the general with it, already holds under the first plan until the first volley.
+    for (int plan = keepsPaceWithTheFoot ? 1 : 0; plan < kPlans; ++plan) setPlan(plan, MoveMode::Hold);
     grid.ClickOn_Deselect();
     game_.frame();
 }
@@ -399,6 +424,7 @@ void Commander::survey() {
     // In a small army the general's own unit is a large share of its strength, even worn down: kept back once he fell
     // below the usual mark, he watched his army beaten unit by unit while the enemy general held out against its foot.
     if (seconds_ == 0 && registry_.playerUnitsList.size() <= kSmallArmy) {
+        isSmallArmy_ = true;
         freshGeneral_ = kFreshSmallArmysGeneral;
         spentGeneral_ = kSpentSmallArmysGeneral;
     }
@@ -411,6 +437,11 @@ void Commander::survey() {
         isQuiet &= !unit->inCombat && !unit->isRangeAttacking;
     }
     quietSeconds_ = isQuiet ? quietSeconds_ + 1 : 0;
+    const UnitMovement* chief = registry_.HQenemyScript;
+    if (chief && !chief->isHidden)
+        chiefGaps_.push_back(gapTo(registry_.playerUnitsList, chief->position()));
+    else
+        chiefGaps_.clear();
     ++seconds_;
 }
 
@@ -555,7 +586,7 @@ void Commander::advancePlans() {
             sound(ArmyOrder::PlanII);
             sound(ArmyOrder::Attack);
         }
-    } else if (plan_ == 0 && (engaged_ > 0 || quietSeconds_ > patience || seconds_ > 2 * patience ||
+    } else if (plan_ == 0 && (isLineLocked() || quietSeconds_ > patience || seconds_ > 2 * patience ||
                               (awaitsTheVolleys_ && isVolleying()))) {
         plan_ = 1;
         sound(ArmyOrder::PlanII);
@@ -574,6 +605,7 @@ void Commander::advancePlans() {
     }
     if (plan_ == 0) goIfHeWaits();
     runUnderTheWalls();
+    braceAtHisFall();
     if (bracedUntil_ > 0 && seconds_ >= bracedUntil_) {
         bracedUntil_ = 0;
         sound(ArmyOrder::Balanced);
@@ -587,11 +619,52 @@ void Commander::advancePlans() {
     }
 }
 
+// The attack is sounded as the lines meet. But where the enemy general charges home close behind his first units, how
+// he fared turned on the moment of that call, a few seconds before he struck: often our front then held him head on,
+// and he fell back fighting and lasted a minute or more while his army fought on. Called as he comes to blows, the
+// attack and the strike at him go in together, and he falls soon far more often. So there the line stands until he
+// does, or until as many of our foot fight as in a locked line. Not in a small army, whose few units are all in the
+// fight moments after the first blow: there the wait only cost more.
+bool Commander::isLineLocked() {
+    if (engaged_ == 0) return false;
+    const auto& save = record<LocalCampaignSave>();
+    if (!isChargedByHim_) {
+        const std::size_t seen = chiefGaps_.size();
+        isChargedByHim_ = save.battleType == BattleType::Normal && !battle_.isSiege &&
+                          registry_.playerUnitsList.size() > kSmallArmy && seen > kChargingSeconds &&
+                          chiefGaps_[seen - 1 - kChargingSeconds] - chiefGaps_.back() > kChargingGain &&
+                          chiefGaps_.back() < kChargingReach;
+    }
+    const UnitMovement* chief = registry_.HQenemyScript;
+    return !*isChargedByHim_ || (chief && !chief->isHidden && chief->inCombat) || engaged_ >= kLockedLine;
+}
+
 bool Commander::isMostlyHorse() const {
     float mounted = 0;
     for (const UnitMovement* enemy : enemies_)
         if (isMounted(enemy->unitType) && enemy->unitType != UnitType::HQ) mounted += worthOf(enemy);
     return mounted > kHorseArmyShare * strengthOf(enemies_);
+}
+
+// An army whose general falls breaks, but each of his units only once the news has reached it, and those far from where
+// he fell fight on for many seconds. They fall back all the same, however hard they are pressed, so the army takes
+// their last blows on the defensive, which makes each cost it a quarter less, and goes back to its stance once the
+// news has reached the farthest of them that still fights.
+void Commander::braceAtHisFall() {
+    const UnitMovement* chief = registry_.HQenemyScript;
+    if (chief) {
+        if (!chief->isHidden) chiefSeenAt_ = chief->position();
+        hasSeenChief_ |= !chief->isHidden;
+        return;
+    }
+    if (!hasSeenChief_ || hasBracedAtHisFall_ || plan_ < 1) return;
+    hasBracedAtHisFall_ = true;
+    float farthest = -1;
+    for (const UnitMovement* enemy : enemies_)
+        if (enemy->inCombat) farthest = std::max(farthest, distance(enemy->position(), chiefSeenAt_));
+    if (farthest < 0) return;
+    sound(ArmyOrder::Defensive);
+    bracedUntil_ = seconds_ + 1 + int(std::ceil(std::min(kNewsSecondsPerUnit * farthest, kNewsSeconds)));
 }
 
 // Caught in column, the army goes at the enemy at once: a column that stands takes his missiles in its flanks for as
@@ -710,6 +783,10 @@ void Commander::flank(UnitMovement& rider) {
                ridden->second == 1 && !other->inCombat &&
                (other->movingTowardsClick || seconds_ < busyUntil_[other->object().id()]);
     };
+    // In a small army the riders who have come round the end of his line wait there until his general comes to blows.
+    // Ridden at sooner, he met them behind his line on his own terms; once he is locked with our foot they fall on him
+    // there, he breaks sooner, and our few units of foot are routed less often before he does.
+    if (legs == 1 && isSmallArmy_ && isSeen && !chief->inCombat) return;
     if (legs == 1 && isDeep) {
         const auto& army = registry_.playerUnitsList;
         const int since = gatheringSince_.try_emplace(rider.object().id(), seconds_).first->second;
@@ -728,10 +805,13 @@ void Commander::flank(UnitMovement& rider) {
 // more unit at his flank or back breaks him. Against a horde the line keeps its place, for the rest of the enemy is
 // still to come. Our own general, the strongest unit on the field, joins in while he is fresh and not already fighting,
 // but only once two of ours hold the enemy general: alone against him he would be worn down, and his own fall would
-// cost our army as dear.
+// cost our army as dear. Before walls only a storm that goes up in order strikes at him, and only with the foot already
+// inside them, as soon as two of ours are in or he comes to blows: he waits within with his reserves while his men on
+// the walls hold the ladders, and the garrison fights on as long as he stands. Foot sent at him from outside would
+// climb wherever it stood, and in a storm that goes in at once the strike cost more than it saved.
 void Commander::strikeAtGeneral() {
     const UnitMovement* chief = registry_.HQenemyScript;
-    if (!chief || chief->isHidden || plan_ < 1 || battle_.isSiege || expectsHorde()) return;
+    if (!chief || chief->isHidden || plan_ < 1 || (battle_.isSiege && !goesInOrder_) || expectsHorde()) return;
     const auto& army = registry_.playerUnitsList;
     const std::ptrdiff_t elephants =
         std::count_if(army.begin(), army.end(), [](const auto& unit) { return unit->unitType == UnitType::EL; });
@@ -740,16 +820,19 @@ void Commander::strikeAtGeneral() {
     // within reach of him goes for him as soon as the lines meet: left to come to blows in his own time, he did so 25
     // to 60 seconds later, and his army fought on as long as he stood.
     const bool isAtHisCrossing = isAtTheFord_ && engaged_ > 0;
-    if (!chief->inCombat && !(hasElephants && engaged_ > 0) && !isAtHisCrossing) return;
+    const auto isIn = [](const UnitMovement* unit) { return unit->isInsideWall && !unit->isClimbingWall; };
+    const bool isBreached = goesInOrder_ && std::count_if(army.begin(), army.end(), isIn) >= kBreachHolders;
+    if (!chief->inCombat && !(hasElephants && engaged_ > 0) && !isAtHisCrossing && !isBreached) return;
     const bool isShaken = chief->inCombat && chief->morale <= kShakenGeneral * chief->maxMorale;
     std::vector<UnitMovement*> party;
     for (UnitMovement* unit : army) {
         if (unit == registry_.HQscript || !unit->isFree() || unit->inCombat || unit->movingTowardsClick) continue;
+        if (battle_.isSiege && !isIn(unit)) continue;
         const bool isFoot = !unit->isCav && unit->unitType != UnitType::S;
         const bool goes =
             unit->unitType == UnitType::EL || (isFoot && (!hasElephants || isShaken || isAtHisCrossing) &&
                                                distance(unit->position(), chief->position()) <= kStrikeReach);
-        if (goes) party.push_back(unit);
+        if (goes || ridesInOnHim(*unit, isShaken && hasElephants)) party.push_back(unit);
     }
     const auto nearer = [chief](const UnitMovement* a, const UnitMovement* b) {
         return distance(a->position(), chief->position()) < distance(b->position(), chief->position());
@@ -761,6 +844,10 @@ void Commander::strikeAtGeneral() {
         return unit->inCombat && distance(unit->position(), chief->position()) < kHoldingGap;
     };
     const bool isHeld = std::count_if(army.begin(), army.end(), holdsHim) >= kHoldersOfTheGeneral;
+    // Before walls, once two of ours hold him, the rest of the foot inside keeps to its own fight: more sent at him
+    // there only crowded in behind those who held him, still under their orders and so at half their guard, since
+    // nothing halts a unit before walls.
+    if (battle_.isSiege && isHeld) party.clear();
     if (chief->inCombat && isHeld && army.size() > 1 && !general.inCombat && !general.movingTowardsClick &&
         general.health > freshGeneral_)
         party.insert(party.begin(), &general);
@@ -810,6 +897,17 @@ void Commander::strikeAtGeneral() {
         }
         sendTo(*unit, point);
     }
+}
+
+// Horse that has ridden both legs of its ride round his flank and stands free joins the foot once our elephants have
+// shaken him: it comes up faster than the foot, and one more unit at his side while his fright lasts breaks him the
+// sooner. Riders turned from their ride before they had reached his flank did worse, and riders sent as soon as he
+// fought did no better.
+bool Commander::ridesInOnHim(const UnitMovement& unit, bool isShaken) {
+    const UnitMovement* chief = registry_.HQenemyScript;
+    const bool isRider = unit.unitType == UnitType::LC || unit.unitType == UnitType::HC;
+    return isShaken && isRider && legs_[unit.object().id()] >= 2 &&
+           distance(unit.position(), chief->position()) <= kRidingReach;
 }
 
 // Missiles that strike a unit from the side do half as much again as those that meet its front. An enemy who came on to

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,10 @@ private:
     void advancePlans();
     /// Whether most of the enemy's strength in sight rides.
     bool isMostlyHorse() const;
+    /// Once the enemy general falls, stands on the defensive until the news has reached his units that still fight.
+    void braceAtHisFall();
+    /// Whether the lines have met closely enough for the attack, which waits for an enemy general who charges home.
+    bool isLineLocked();
     /// In an ambush, sends the army at the enemy the moment the trap is sprung.
     void meetAmbush();
     /// While the line stands, sends it on at a walk once the enemy is seen to keep his place.
@@ -66,6 +71,8 @@ private:
     void guardGeneral();
     void flank(UnitMovement& rider);
     void strikeAtGeneral();
+    /// Whether a rider who has ridden round the enemy's flank joins the strike at his general, once he is shaken.
+    bool ridesInOnHim(const UnitMovement& unit, bool isShaken);
     /// Halts a unit that has come to blows on its way to a place, unless it makes for the enemy general. True if it
     /// was due to halt.
     bool halt(UnitMovement& unit);
@@ -92,6 +99,10 @@ private:
     Vec2 standing_;
     std::vector<float> enemyGaps_;
     bool isGoing_ = false;
+    /// The enemy general's distance from our army second by second while he is in sight, and whether he was charging
+    /// home when the lines met, once they have.
+    std::vector<float> chiefGaps_;
+    std::optional<bool> isChargedByHim_;
     /// Whether the army meets an ambush of foot at a walk, its horse with it.
     bool isBraced_ = false;
     /// Whether the enemy seen when the trap is sprung is mostly riders and skirmishers, who keep off and shoot.
@@ -115,11 +126,17 @@ private:
     bool goesInOrder_ = false;
     /// The general joins the fight with more soldiers than the first, and breaks off with fewer than the second.
     float freshGeneral_, spentGeneral_;
+    /// Whether the army was no more than a few units when the battle began.
+    bool isSmallArmy_ = false;
     int plan_ = -1;
     int seconds_ = 0;
     int quietSeconds_ = 0;
-    /// Until when the army stands on the defensive to meet the enemy's charges; 0 once it has gone back to its stance.
+    /// Until when the army stands on the defensive, to meet the enemy's charges or the last blows of his men after his
+    /// general's fall; 0 once it has gone back to its stance.
     int bracedUntil_ = 0;
+    /// Where the enemy general was last seen, and whether the army has braced at his fall.
+    Vec2 chiefSeenAt_;
+    bool hasSeenChief_ = false, hasBracedAtHisFall_ = false;
     /// By object id: when the last messenger to a unit will have arrived, how many legs of its ride it has had, and
     /// since when it has stood ready for the second.
     std::map<int, int> busyUntil_, legs_, gatheringSince_;
