@@ -15,6 +15,7 @@
 #include "platform/record.h"
 #include "platform/scenes.h"
 #include "shell/saves/persistence_managers.h"
+#include "shell/state/local_campaign_save.h"
 #include "support/game_fixture.h"
 
 #if __has_feature(address_sanitizer)
@@ -81,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, SlowEnduranceMonkey,
                          testing::Values(Mode{"Menu", {}}, Mode{"Campaign", kNewCampaign},
                                          Mode{"Tutorial", {"ClickOn_PlayCampaign", "ClickOn_NewTutorialCampaign"}},
                                          Mode{"Marathon", marathon("ClickOn_PlayMarathon")},
+                                         Mode{"Custom",
+                                              {"ClickOn_PlayBattles", "ClickOn_CustomBattle",
+                                               "ClickOn_PlayerAvailableUnit:0", "ClickOn_PlayerAvailableUnit:1",
+                                               "ClickOn_EnemyAvailableUnit:0", "ClickOn_StartCustomBattle"}},
                                          Mode{"Siege", historicalBattle("ClickOn_CustomBattle:0")},
                                          Mode{"River", historicalBattle("ClickOn_CustomBattle:1")},
                                          Mode{"Ambush", historicalBattle("ClickOn_CustomBattle:4")},
@@ -158,19 +163,28 @@ TEST_P(SlowEnduranceFiles, MutatedOnesAreRefusedOrPlayable) {
     }
 }
 
-TEST_P(SlowEnduranceFiles, AKillWhileSavingLeavesAWholeOne) {
-    const std::string whole = readTextFile(savePath).value();
+TEST_P(SlowEnduranceFiles, AKillWhileSavingLeavesTheOldOrTheNewOne) {
+    int& gold = record<LocalCampaignSave>().gold;
+    const auto saveWith = [&gold](int amount) {
+        gold = amount;
+        DataPersistenceManager::instance()->SaveGame();
+    };
     Random chance(GetParam());
     for (int round = 0; round < length(3, 200 / kShards); ++round) {
+        // The file on disk holds one amount of gold, and the process that is killed saves another, over and over.
+        saveWith(2 * round);
+        const std::string old = readTextFile(savePath).value();
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) DataPersistenceManager::instance()->SaveGame();
+        while (saver == 0) saveWith(2 * round + 1);
         usleep(chance.range(5000, 60000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         const std::string left = readTextFile(savePath).value_or("");
-        ASSERT_EQ(left.size(), whole.size());
-        ASSERT_TRUE(parseJson(left));
+        saveWith(2 * round + 1);
+        const std::string fresh = readTextFile(savePath).value();
+        ASSERT_NE(old, fresh);
+        ASSERT_TRUE(left == old || left == fresh) << left.size() << " bytes left";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -59,6 +60,18 @@ PlayerKind Arguments::player() const {
 
 Application::Options Arguments::game() const {
     return {.buildScene = buildScene, .seed = std::uint64_t(option("seed", 1, 0, std::numeric_limits<int>::max()))};
+}
+
+void Arguments::allowOnly(std::string_view names) const {
+    for (const auto& [name, value] : options_) {
+        bool isAllowed = false;
+        for (std::size_t from = 0; from <= names.size() && !isAllowed;) {
+            const std::size_t to = std::min(names.find(' ', from), names.size());
+            isAllowed = names.substr(from, to - from) == name;
+            from = to + 1;
+        }
+        if (!isAllowed) throw UsageError(fmt::format("--{} is not an option here", name));
+    }
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
@@ -32,6 +33,9 @@ public:
     PlayerKind player() const;
     /// A run of the whole game with `--seed`.
     Application::Options game() const;
+    /// Throws UsageError for an option that is not among the names, which are separated by spaces: a misspelt
+    /// `--dificulty` would otherwise play Normal and report it as asked.
+    void allowOnly(std::string_view names) const;
 
 private:
     std::vector<std::string> words_;

@@ -12,16 +12,19 @@ namespace {
 struct Command {
     std::string_view name;
     std::string_view usage;
+    /// The options it reads, besides `--seed`.
+    std::string_view options;
     Report (*run)(const Arguments&);
 };
 
 constexpr Command kCommands[]{
-    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-29]", simulateBattle},
-    {"custom", "MAP", simulateCustomBattle},
-    {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", simulateDuel},
-    {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]", simulateCampaign},
-    {"marathon", "--faction 0-4 [--from LEVEL] [--to LEVEL]", simulateMarathon},
-    {"bench", "", bench},
+    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-29]", "difficulty type lag player", simulateBattle},
+    {"custom", "MAP", "player", simulateCustomBattle},
+    {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", "", simulateDuel},
+    {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]",
+     "difficulty provident trace compare player", simulateCampaign},
+    {"marathon", "--faction 0-4 [--from LEVEL] [--to LEVEL]", "faction from to player", simulateMarathon},
+    {"bench", "", "", bench},
 };
 
 /// Every battle needs its map's description.
@@ -37,7 +40,9 @@ int run(const std::vector<std::string>& arguments) {
     try {
         for (const Command& command : kCommands) {
             if (arguments.empty() || arguments[0] != command.name) continue;
-            fmt::print("{}\n", command.run(Arguments({arguments.begin() + 1, arguments.end()})).dump());
+            const Arguments given({arguments.begin() + 1, arguments.end()});
+            given.allowOnly(fmt::format("seed {}", command.options));
+            fmt::print("{}\n", command.run(given).dump());
             return 0;
         }
     } catch (const StepFailed& failure) {
@@ -46,7 +51,7 @@ int run(const std::vector<std::string>& arguments) {
     } catch (const UsageError& error) {
         fmt::print(stderr, "{}\n", error.what());
     }
-    fmt::print(stderr, "usage: simulate COMMAND [--seed N] [--player idle|capable]\n");
+    fmt::print(stderr, "usage: simulate COMMAND [--seed N] [--player idle|capable, where a player fights]\n");
     for (const Command& command : kCommands) fmt::print(stderr, "  {} {}\n", command.name, command.usage);
     return 2;
 }
