@@ -412,8 +412,10 @@ void Commander::deploy() {
 }
 
 bool Commander::isColumnInTheTrap() const {
-    return !registry_.enemyUnitsList.empty() && registry_.GetCentralPosition_Army(registry_.enemyUnitsList).y <
-                                                    registry_.GetCentralPosition_Army(registry_.playerUnitsList).y + 1;
+    UnitList seen = registry_.enemyUnitsList;
+    std::erase_if(seen, [](const UnitMovement* unit) { return unit->isHidden; });
+    return !seen.empty() && registry_.GetCentralPosition_Army(seen).y <
+                                registry_.GetCentralPosition_Army(registry_.playerUnitsList).y + 1;
 }
 
 void Commander::survey() {
@@ -453,7 +455,10 @@ void Commander::think() {
     rideDownRiders();
     goInByTheGate();
     guardGeneral();
-    if (enemies_.empty() && registry_.fleeingUnits_E.empty() && quietSeconds_ > kPatience) return sweep();
+    const auto& fleeing = registry_.fleeingUnits_E;
+    const bool isAnyFleeingSeen =
+        std::any_of(fleeing.begin(), fleeing.end(), [](const UnitMovement* unit) { return !unit->isHidden; });
+    if (enemies_.empty() && !isAnyFleeingSeen && quietSeconds_ > kPatience) return sweep();
     strikeAtGeneral();
     for (UnitMovement* unit : registry_.playerUnitsList) {
         if (unit == registry_.HQscript || !unit->isFree()) continue;
