@@ -132,6 +132,24 @@ TEST_F(SaveFiles, ASaveThatCannotBePlayedIsLoggedAndNotListed) {
     }
 }
 
+TEST_F(SaveFiles, ADamagedSaveIsSetAsideWhenItIsReadOrBeforeItIsSavedOver) {
+    const std::string damaged = R"({"gold": "much"})";
+    for (const bool isReadFirst : {true, false}) {
+        SCOPED_TRACE(isReadFirst ? "read" : "saved over");
+        put(savePath, damaged);
+        EXPECT_FALSE(saves.wasSetAside(kManualSaveProfile));
+        if (isReadFirst) {
+            EXPECT_FALSE(saves.Load(kManualSaveProfile));
+            EXPECT_TRUE(saves.wasSetAside(kManualSaveProfile));
+        }
+        ASSERT_TRUE(saves.Save({}, kManualSaveProfile));
+        EXPECT_EQ(readTextFile(savePath + ".damaged"), damaged);
+        EXPECT_TRUE(saves.Load(kManualSaveProfile));
+        EXPECT_FALSE(saves.wasSetAside(kManualSaveProfile)) << "a new save has taken its place";
+        ASSERT_TRUE(renameFile(savePath + ".damaged", savePath + ".old"));
+    }
+}
+
 TEST_F(SaveFiles, DamagedSettingsAreSetAsideInsteadOfBeingOverwritten) {
     for (const std::string text :
          {R"({"marathonRecords": [9, 9)", R"({"choosenLanguage": 5})", R"({"choosenMainVolume": 40})",
