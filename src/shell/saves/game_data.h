@@ -82,6 +82,8 @@ struct GameData {
     /// The convoys under way. Those that have arrived are paid, and are not kept.
     std::vector<ConvoyRecord> convoysListData;
     bool currentSettlementCaptured = true;
+    /// A month that ended while the army was busy, still to be settled.
+    bool endMonthPending = false;
 
     std::array<int, 2> scoutRisk{};
     std::array<std::string, 2> scoutReport;

@@ -117,6 +117,7 @@ void listSave(Member& member, Data& data) {
     member("totalEquipment", data.totalEquipment, kYield);
     member("convoysListData", data.convoysListData, kCargo);
     member("currentSettlementCaptured", data.currentSettlementCaptured);
+    member("endMonthPending", data.endMonthPending);
 
     member("scoutRisk", data.scoutRisk);
     member("scoutReport", data.scoutReport);

@@ -2,6 +2,7 @@
 
 #include "campaign/screens/campaign_save.h"
 #include "campaign/world/campaign_map.h"
+#include "driver/tap_through.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "shell/saves/persistence_managers.h"
@@ -53,6 +54,7 @@ GameData eventful(GameData data) {
     data.selectedOfficer[OfficerPost::Cavalry] = 4;
     data.compliance[Region::Gaul] = 71, data.bandits[Region::Italy] = 9;
     data.convoysListData = {{2, 0, 0, 72, 120, 340, 56}, {1, 0, 0, 100, 7, 8, 9}};
+    data.endMonthPending = true;
     data.scoutRisk = {0, 75}, data.attempt = {0, 35};
     data.scoutReport = {"Nobody", "Éclaireurs perdus"};
     data.infoStatus = {ScoutInfo::NoEnemy, ScoutInfo::Failed};
@@ -125,6 +127,38 @@ TEST_F(CampaignSaveTest, LoadingRestoresTenFlagsAndLeavesNothingOfTheLastGame) {
     EXPECT_EQ(campaign().capturedPrisoners, 0);
     EXPECT_FALSE(campaign()._RFTconvoy);
     EXPECT_FALSE(regions().endMonthPending);
+}
+
+TEST_F(CampaignSaveTest, AMonthsEndThatWaitsIsSettledOnceAfterTheSaveIsLoaded) {
+    for (const char* profile : {kManualSaveProfile, kAutosaveProfile}) {
+        SCOPED_TRACE(profile);
+        GameData lastOfMarch = holding(3);
+        lastOfMarch.dayFloat = 31.5f, lastOfMarch.day = 31;
+        // The senate's convoy comes a month nearer at each month's end, and at no other time.
+        lastOfMarch.existRFT = true, lastOfMarch.rft_time = 3;
+        start(lastOfMarch);
+        game.tap("ClickOn_NextSettlementShowMenu");
+        game.wait(1);
+        tapThrough(game, {"ClickOn_NextSettlementScout", "ClickOn_SendScouts"});
+        game.wait(2.1f);
+        game.tap("ClickOn_ReturnFromRegion");
+        ASSERT_EQ(treasury().month, 4);
+        ASSERT_TRUE(regions().endMonthPending);
+        // The march saves itself before it sets off.
+        if (profile == std::string(kManualSaveProfile))
+            save();
+        else
+            march();
+
+        game.restart();
+        load(profile);
+        EXPECT_TRUE(regions().endMonthPending);
+        march();
+        EXPECT_EQ(here().iconNumber, 4);
+        EXPECT_EQ(campaign()._RFTconvoy->time, 2);
+        EXPECT_FALSE(regions().endMonthPending);
+        game.restart();
+    }
 }
 
 TEST_F(CampaignSaveTest, MarchingAutosavesEvenWhenTheArmyIsTooLargeToMove) {

@@ -32,8 +32,8 @@ std::string membersOf(const std::string& text) {
 TEST_F(SaveFiles, TheFormatsKeepTheirMembersAndTheirOrder) {
     EXPECT_EQ(
         membersOf(toJsonText(GameData{})),
-        "campaignMapPosition difficultyMod_increase difficultyMod_decrease isTutorial playerPosition unitsOrder "
-        "playerIconPosition hasLocalBattle alreadyRaided availableMerc_LI availableMerc_LC availableMerc_S "
+        "campaignMapPosition difficultyMod_increase difficultyMod_decrease isTutorial playerPosition "
+        "unitsOrder playerIconPosition hasLocalBattle alreadyRaided availableMerc_LI availableMerc_LC availableMerc_S "
         "LI_PlayerArmy HI_PlayerArmy LC_PlayerArmy HC_PlayerArmy S_PlayerArmy HQ_PlayerArmy EL_PlayerArmy gold "
         "supplies equipment senateSupport armyMaxCapacity dayFloat day month year existRFT rft_time rft_supplies "
         "rft_equip rft_hi rft_hc ArmyHealthList ArmyExpList ArmyNameList list_armyEquipment list_unitFaction "
@@ -42,8 +42,8 @@ TEST_F(SaveFiles, TheFormatsKeepTheirMembersAndTheirOrder) {
         "aSkills_points armySkillsLevels armySkillsModifiers armySkillMaximumLevel captured goldInc suppliesInc "
         "equipmentInc distance compliance bandits currentRegion totalSettlements capturedSettlements totalUpkeep "
         "complianceGroth banditGrowth assignedGeneral generalName tributeMod complianceMod banditMod totalGold "
-        "totalSupplies totalEquipment convoysListData currentSettlementCaptured scoutRisk scoutReport infoStatus "
-        "isScouted attempt unlockedWeapon unlockedShield unlockedRange unlockedArmor selectedOfficer ");
+        "totalSupplies totalEquipment convoysListData currentSettlementCaptured endMonthPending scoutRisk scoutReport "
+        "infoStatus isScouted attempt unlockedWeapon unlockedShield unlockedRange unlockedArmor selectedOfficer ");
     EXPECT_EQ(
         membersOf(toJsonText(GameLanguage{})),
         "choosenLanguage choosenMainVolume choosenMusicVolume choosenSoundsVolume MManimationPositionInt choosenStyle "
@@ -79,6 +79,7 @@ TEST_F(SaveFiles, MissingMembersTakeTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(data.gold, 7);
     EXPECT_EQ(data.supplies, 2810);
     EXPECT_EQ(data.infoStatus[0], ScoutInfo::EnemyFound);
+    EXPECT_FALSE(data.endMonthPending);
     EXPECT_EQ(gameLanguageFromJson(R"({"choosenStyle": 7})").choosenStyle, UnitStyle::NotChosen);
 }
 
