@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct GameData {
     std::string campaignMapPosition = "0";
     float difficultyMod_increase = 1;
     float difficultyMod_decrease = 1;
+    /// The one chosen when the campaign began. An older save has none, and is played at the settings' difficulty.
+    std::optional<Difficulty> difficulty;
     bool isTutorial = false;
     Vec2 playerPosition{13.769f, -26.991f};
     MarchOrder unitsOrder = kDefaultMarchOrder;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/units/units_list_battle.h"
 #include "campaign/screens/campaign_save.h"
 #include "campaign/world/campaign_map.h"
 #include "driver/tap_through.h"
@@ -36,6 +37,7 @@ Json withArmySorted(Json file) {
 /// Gives every part of a save a value of its own.
 GameData eventful(GameData data) {
     data.campaignMapPosition = "2";
+    data.difficulty = Difficulty::Hard;
     data.alreadyRaided = true;
     data.availableMerc_LI = 3, data.availableMerc_LC = 0, data.availableMerc_S = 1;
     data.gold = -12, data.supplies = 77, data.equipment = 901, data.senateSupport = 63;
@@ -176,6 +178,25 @@ TEST_F(CampaignSaveTest, MarchingAutosavesEvenWhenTheArmyIsTooLargeToMove) {
     march();
     EXPECT_EQ(here().iconNumber, 4);
     EXPECT_EQ(savedIn(kAutosaveProfile).playerIconPosition, 3);
+}
+
+using SavedDifficulty = GameTest;
+
+TEST_F(SavedDifficulty, ALoadedCampaignMeetsTheArmiesOfItsOwnDifficulty) {
+    passFirstStart(game);
+    const auto newCampaign = [&](Difficulty difficulty) {
+        tapThrough(game, {"ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
+                          "ClickOn_Difficulty:" + std::to_string(toInt(difficulty)), "ClickOn_Options"});
+    };
+    newCampaign(Difficulty::Legendary);
+    tapThrough(game, {"ClickOn_SaveGame", "ClickOn_Options", "ClickOn_O_MainMenu"});
+    newCampaign(Difficulty::Easy);
+    tapThrough(game, {"ClickOn_O_MainMenu", "ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:0",
+                      "ClickOn_NextSettlementShowMenu", "ClickOn_NextSettlementMove", "ClickOn_CaptureRegion_QM",
+                      "ClickOn_StartBattle"});
+    EXPECT_EQ(record<UnitsListBattle>().enemySoldierBB, 14000) << "Easy would be 8000";
+    EXPECT_EQ(FileLanguageHandler(persistentDataPath(), kSettingsFileName).LoadLanguage()->difficulty,
+              Difficulty::Easy);
 }
 
 }  // namespace

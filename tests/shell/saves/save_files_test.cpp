@@ -30,9 +30,11 @@ std::string membersOf(const std::string& text) {
 }
 
 TEST_F(SaveFiles, TheFormatsKeepTheirMembersAndTheirOrder) {
+    GameData campaign;
+    campaign.difficulty = Difficulty::Hard;
     EXPECT_EQ(
-        membersOf(toJsonText(GameData{})),
-        "campaignMapPosition difficultyMod_increase difficultyMod_decrease isTutorial playerPosition "
+        membersOf(toJsonText(campaign)),
+        "campaignMapPosition difficultyMod_increase difficultyMod_decrease difficulty isTutorial playerPosition "
         "unitsOrder playerIconPosition hasLocalBattle alreadyRaided availableMerc_LI availableMerc_LC availableMerc_S "
         "LI_PlayerArmy HI_PlayerArmy LC_PlayerArmy HC_PlayerArmy S_PlayerArmy HQ_PlayerArmy EL_PlayerArmy gold "
         "supplies equipment senateSupport armyMaxCapacity dayFloat day month year existRFT rft_time rft_supplies "
@@ -79,6 +81,7 @@ TEST_F(SaveFiles, MissingMembersTakeTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(data.gold, 7);
     EXPECT_EQ(data.supplies, 2810);
     EXPECT_EQ(data.infoStatus[0], ScoutInfo::EnemyFound);
+    EXPECT_FALSE(data.difficulty) << "the settings' difficulty is taken";
     EXPECT_FALSE(data.endMonthPending);
     EXPECT_EQ(gameLanguageFromJson(R"({"choosenStyle": 7})").choosenStyle, UnitStyle::NotChosen);
 }
