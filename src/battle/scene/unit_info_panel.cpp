@@ -43,8 +43,9 @@ void UnitInfoPanel::onCreate() {
 }
 
 Box& UnitInfoPanel::buildIdentity() {
-    Box& names = column(BIND(text_BA_UnitTypeName, label().fontSize(40).bold().tint(theme::kGold).singleLine()),
-                        BIND(text_BA_UnitUniqueName, note().italic().singleLine()));
+    Box& names =
+        column(BIND(text_BA_UnitTypeName, label().fontSize(theme::kBodySize).bold().tint(theme::kGold).singleLine()),
+               BIND(text_BA_UnitUniqueName, note().italic().singleLine()));
     return row(BIND(UI_B_UnitInfo_enemyBanner, image().size(60, 80)), counter_.build(80), names.gap(0).grow(),
                image_unitEquipInfo.build("image_unitEquipInfo"))
         .gap(12);
@@ -52,13 +53,12 @@ Box& UnitInfoPanel::buildIdentity() {
 
 Box& UnitInfoPanel::buildFigures() {
     const auto entry = [](const Localized& name, const Icon& which, Label& value) -> Box& {
-        return column(row(icon(which, 30), note(name).fontSize(26).singleLine()).gap(4), value.fontSize(32))
+        return column(row(icon(which, 30), note(name).singleLine()).gap(4), value.fontSize(theme::kBodySize))
             .gap(0)
             .items(Align::Center);
     };
     const auto terrain = [this](int index, const Icon& which) -> Box& {
-        text_battle_hardTerrainX[index] =
-            figureLabel().fontSize(30).named(fmt::format("text_battle_hardTerrainX:{}", index));
+        text_battle_hardTerrainX[index] = figureLabel().named(fmt::format("text_battle_hardTerrainX:{}", index));
         return row(icon(which, 32), *text_battle_hardTerrainX[index]).gap(8);
     };
     return row(entry(Texts::text_BA_UnitInfo_Soldiers, Icon::Soldiers, BIND(text_BA_SoldiersX, figureLabel())),

@@ -66,7 +66,8 @@ void UnitUI_Campaign::onCreate() {
     button().onClick = [this] { ClickOnUnitUI_Camp(); };
     Box& counter = stack(BIND(imageBackground, image()), BIND(picture, image()),
                          BIND(image_exp, image()).size(46).at(anchor::kTopRight));
-    Box& strength = row(icon(Icon::Soldiers, kSoldiersIconSize), BIND(text_soldiers, note()).singleLine())
+    Box& strength = row(icon(Icon::Soldiers, kSoldiersIconSize),
+                        BIND(text_soldiers, note()).fontSize(theme::kBodySize).singleLine())
                         .gap(4)
                         .justify(Align::Center);
     button().padding(6, 8).gap(0).with(counter.size(kCounterSize).at(anchor::kCenter), strength);
