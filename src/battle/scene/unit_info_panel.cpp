@@ -61,17 +61,17 @@ Box& UnitInfoPanel::buildFigures() {
         text_battle_hardTerrainX[index] = figureLabel().named(fmt::format("text_battle_hardTerrainX:{}", index));
         return row(icon(which, 32), *text_battle_hardTerrainX[index]).gap(8);
     };
-    return row(entry(Texts::text_BA_UnitInfo_Soldiers, Icon::Soldiers, BIND(text_BA_SoldiersX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Attack, battle_icon::kAttack, BIND(text_BA_AttackX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Defense, battle_icon::kDefense, BIND(text_BA_DefenseX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Morale, battle_icon::kMorale, BIND(text_BA_MoraleX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Stamina, battle_icon::kStamina, BIND(text_BA_StaminaX, figureLabel())),
-               BIND(ammoDisplay,
-                    entry(Texts::text_BA_UnitInfo_Ammo, battle_icon::kAmmo, BIND(text_BA_AmmoX, figureLabel()))),
-               BIND(hardTerrDisplay, column(terrain(0, battle_icon::kForest), terrain(1, battle_icon::kWater)).gap(0)))
-        .gap(8)
-        .padding(6, 0)
-        .justify(Align::Stretch);
+    // Four to a row, so that the figures can be read: two rows, whether or not the unit carries ammunition.
+    return grid(4, entry(Texts::text_BA_UnitInfo_Soldiers, Icon::Soldiers, BIND(text_BA_SoldiersX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Attack, battle_icon::kAttack, BIND(text_BA_AttackX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Defense, battle_icon::kDefense, BIND(text_BA_DefenseX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Morale, battle_icon::kMorale, BIND(text_BA_MoraleX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Stamina, battle_icon::kStamina, BIND(text_BA_StaminaX, figureLabel())),
+                BIND(ammoDisplay,
+                     entry(Texts::text_BA_UnitInfo_Ammo, battle_icon::kAmmo, BIND(text_BA_AmmoX, figureLabel()))),
+                BIND(hardTerrDisplay, column(terrain(0, battle_icon::kForest), terrain(1, battle_icon::kWater)).gap(0)))
+        .gap(4)
+        .padding(6, 0);
 }
 
 void UnitInfoPanel::OpenUnitInfo(UnitMovement& umScript) {
