@@ -92,7 +92,8 @@ Box& RegionsScreen::buildRegionalArmy() {
          slider([this](float v) { SetRegionalArmyUpkpeek(std::round(v * kSliderSteps) / kSliderSteps); }))
         .range(kLeastTribute, kFullTribute);
     const auto effect = [](const Localized& name, Label& value) -> Box& {
-        return column(note(name).centered(), value.centered().fontSize(theme::kHeadingSize)).gap(0);
+        // A caption that wraps pushes up, so that the figures stay on one line.
+        return column(note(name).centered(), value.centered().fontSize(theme::kHeadingSize)).gap(0).justify(Align::End);
     };
     return well(heading(Texts::text_RL_army).fontSize(theme::kBodySize), governor,
                 column(

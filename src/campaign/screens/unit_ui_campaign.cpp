@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 constexpr float kCounterSize = 120;
-constexpr float kSoldiersIconSize = 30;
+constexpr float kSoldiersIconSize = 36;
 constexpr float kSelectedAlpha = 0.35f;
 
 /// A card shows the first loss at once, so its stages are not the battlefield's.

@@ -114,7 +114,7 @@ void Tutorial::onLateUpdate() {
 
     if (battleScript && speaking) unitToTap_->follow(*sceneCanvas_, *message);
     const bool prompting = isWaiting(step) && (step != TutorialStep::AwaitingVictory || timeScale() == 0);
-    marker_->target = speaking || prompting ? firstShown(pageAt(step).controls) : nullptr;
+    marker_->target = speaking || prompting ? firstReachable(pageAt(step).controls) : nullptr;
     marker_->follow(*canvas_);
 
     // In deployment it is the plans, just under the box, that must stay in sight.
