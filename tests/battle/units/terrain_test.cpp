@@ -79,6 +79,24 @@ TEST_F(Camps, ARaidBurnsTheCampInFortyHitsAndShakesItsArmy) {
     EXPECT_FLOAT_EQ(registry.enemyUnitsList[0]->moraleCamp, 0.85f);
 }
 
+TEST_F(Camps, OnlyTheEnemysOwnCampCallsItsReserve) {
+    UnitMovement& reserve = enemy(HC, {-16, 5});
+    reserve.isReserve = true;
+    start(reserve);
+    UnitMovement& raider = start(enemy(LI, {-10, -7.2f}));
+    game.wait(0.1f);
+    raider.GoToAttackCamp();
+    CampManager& ours = *registry._campScripts[kPlayerTeam];
+    ASSERT_TRUE(game.runUntil([&] { return ours.destructionLvl == CampDamageLevel::Damaged; }, 40));
+    EXPECT_TRUE(reserve.isReserve);
+    EXPECT_EQ(registry.list_enemyReserve, UnitList{reserve});
+
+    CampManager& theirs = *registry._campScripts[kEnemyTeam];
+    for (int hit = 0; hit < 10; ++hit) theirs.Camp_ReceiveDmg();
+    EXPECT_FALSE(reserve.isReserve);
+    EXPECT_NEAR(distance(reserve.arrowEndPoint, theirs.object().position()), 0.8f, 1e-3f);
+}
+
 TEST_F(Camps, AbandonmentCostsMoreTheNearerTheEnemyIs) {
     UnitMovement& raider = player(LI, {-10, 0});
     for (const auto& [gap, level] : {std::pair{3.0f, CampDamageLevel::Intact},
