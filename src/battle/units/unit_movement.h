@@ -298,8 +298,8 @@ private:
     void EndWallBigDebuf();
     void EndClimbingWall();
     void detourToTarget();
-    /// Goes by way of the nearest gate, or else round the end of the ridge.
-    Routine MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown);
+    /// Goes by way of the points in turn, a gate or the points round the end of the ridge, then straight on.
+    Routine MoveToGate(Vec2 moveToPos, std::vector<Vec2> wayPoints);
     Routine MoveToSiegeDefense(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp

@@ -88,10 +88,12 @@ Routine UnitMovement::MoveToOrder(Vec2 moveToPos, bool checkObstacles, MoveMode 
                                   float movePrecision) {
     if (checkObstacles) {
         const bool endsInside = isInsideWalls(moveToPos);
-        const bool isGate = endsInside != isInsideWall;
-        const auto detour = endsInside ? std::nullopt : ridgeDetour(position(), moveToPos);
-        if (isGate || detour) {
-            co_await MoveToGate(moveToPos, isGate, detour == kRidgeDetourFromBelow);
+        if (endsInside != isInsideWall) {
+            co_await MoveToGate(moveToPos, {ObtainClosestGatePos()});
+            co_return;
+        }
+        if (auto detour = endsInside ? std::vector<Vec2>{} : ridgeDetour(position(), moveToPos); !detour.empty()) {
+            co_await MoveToGate(moveToPos, std::move(detour));
             co_return;
         }
     }

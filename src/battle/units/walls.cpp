@@ -12,6 +12,15 @@ namespace {
 constexpr Vec2 kBeforeLowerRidgeGate{-15.14f, 3.44f};
 constexpr Vec2 kBeforeUpperRidgeGate{-8.75f, 6.47f};
 
+/// The west end of the ridge's walls. Below and above the band around it, the ridge's two faces begin.
+constexpr Vec2 kRidgeTip{-15.4f, 4.05f};
+constexpr float kBelowRidge = 3;
+constexpr float kAboveRidge = 5.1f;
+/// West of this, a unit below the ridge sees past its end without going down to the lower point first.
+constexpr float kSeesRoundFromBelow = -15.6f;
+
+enum class RidgeSide { Below, Beside, Above };
+
 int battleNumber() {
     return record<LocalCampaignSave>().playerIconPosition;
 }
@@ -34,11 +43,27 @@ Vec2 closestGate(Vec2 from, bool fromInside) {
     return std::min_element(gates.begin(), gates.end(), nearer)->position();
 }
 
-std::optional<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
+RidgeSide ridgeSideOf(Vec2 point) {
+    if (point.y < kBelowRidge) return RidgeSide::Below;
+    if (point.y > kAboveRidge) return RidgeSide::Above;
+    if (point.x <= kRidgeTip.x) return RidgeSide::Beside;
+    return point.y < kRidgeTip.y ? RidgeSide::Below : RidgeSide::Above;
+}
+
+std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
     if (battleNumber() != kRidgeBattle) return {};
-    if (from.y < 3 && from.x > -14.5f && to.y > 3) return kRidgeDetourFromBelow;
-    if (from.y > 5.1f && from.x > -14.8f && to.y < 4.9f) return kRidgeDetourFromAbove;
-    return {};
+    const RidgeSide start = ridgeSideOf(from), end = ridgeSideOf(to);
+    if (start == end) return {};
+    // A point is passed only where the ridge's end still stands between the unit and the way on.
+    std::vector<Vec2> way;
+    if (start == RidgeSide::Below || (start == RidgeSide::Beside && end == RidgeSide::Above)) {
+        if (start == RidgeSide::Below && from.x > kSeesRoundFromBelow) way.push_back(kRidgeDetourFromBelow);
+        if (end == RidgeSide::Above) way.push_back(kRidgeDetourFromAbove);
+    } else {
+        if (start == RidgeSide::Above && from.x > kRidgeTip.x) way.push_back(kRidgeDetourFromAbove);
+        if (end == RidgeSide::Below) way.push_back(kRidgeDetourFromBelow);
+    }
+    return way;
 }
 
 Crossing crossingFrom(Vec2 from, bool fromInside) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -14,8 +14,8 @@ bool isInsideWalls(Vec2 point, float reach = 0.1f);
 /// The gate that a unit at the point should use; the point itself on a map without gates.
 Vec2 closestGate(Vec2 from, bool fromInside);
 
-/// Where to go first if the walled ridge lies between two points outside it. Nothing on any other map.
-std::optional<Vec2> ridgeDetour(Vec2 from, Vec2 to);
+/// The points to pass, in order, if the walled ridge lies between two points outside it. None on any other map.
+std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to);
 
 /// Where a unit goes to get at an enemy on the other side of the walls, and how near it must come.
 struct Crossing {

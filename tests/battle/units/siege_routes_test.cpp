@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "battle/maps/map_positions.h"
+#include "battle/units/battlefield_fixture.h"
+#include "battle/units/walls.h"
+
+namespace velmora {
+namespace {
+
+/// A move ordered by messenger on a siege map. Outside the walls the unit must stay outside; a move through the
+/// walls must come through a gate.
+struct Route {
+    int battle;
+    UnitType type;
+    Vec2 from, to;
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << fmt::format("battle {}: ({}, {}) to ({}, {})", route.battle, route.from.x, route.from.y, route.to.x,
+                        route.to.y);
+}
+
+int mapOf(int battle) {
+    for (int index = 0; index < kBattleMapCount; ++index)
+        if (loadMapDescription(index).siegeNumber == battle) return index;
+    throw std::out_of_range("no map for the siege");
+}
+
+class SiegeRoutes : public BattlefieldTest, public testing::WithParamInterface<Route> {};
+
+TEST_P(SiegeRoutes, AreRiddenWithinAMinute) {
+    const Route& route = GetParam();
+    record<LocalCampaignSave>().playerIconPosition = route.battle;
+    host.isSiege = true;
+    const int map = mapOf(route.battle);
+    makeTerrainAreas(map);
+    for (const MapPoint& gate : dic_siegeGates(route.battle)) _gatesPref(gateStyleOf(route.battle), gate);
+    registry._campScripts[kPlayerTeam]->object().setPosition(dic_CampsPos(map).player.position());
+    registry._campScripts[kEnemyTeam]->object().setPosition(dic_CampsPos(map).enemy.position());
+
+    UnitMovement& unit = start(player(route.type, route.from), MoveMode::Walk);
+    game.wait(0.1f);
+    const bool endsInside = isInsideWalls(route.to);
+    ASSERT_EQ(unit.isInsideWall, isInsideWalls(route.from));
+    bool strayed = false;
+    unit.ReceiveMessage(MessengerOrder::MoveTo, route.to);
+    const bool arrived = game.runUntil(
+        [&] {
+            strayed |= unit.isInsideWall && !endsInside && !isInsideWalls(route.from);
+            return !unit.movingTowardsClick && distance(unit.position(), route.to) < 0.5f;
+        },
+        60);
+    EXPECT_TRUE(arrived) << fmt::format("stopped at ({:.2f}, {:.2f})", unit.position().x, unit.position().y);
+    EXPECT_FALSE(strayed) << "went into the town";
+    EXPECT_EQ(unit.isInsideWall, endsInside);
+}
+
+constexpr UnitType LC_ = UnitType::LC;
+
+// Saguntum's ridge runs off the right edge, so a move from one of its sides to the other goes round its left end.
+INSTANTIATE_TEST_SUITE_P(RoundTheRidge, SiegeRoutes,
+                         testing::Values(Route{5, LC_, {-12, 1}, {-10, 8.5f}}, Route{5, LC_, {-12, 7}, {-6, 0}},
+                                         Route{5, HC, {-12, -2}, {-7, 8.6f}}, Route{5, LC_, {-9, 1}, {-8, 8.5f}},
+                                         Route{5, LC_, {-8, -2}, {-13, 6.4f}}, Route{5, LC_, {-18, 1}, {-12, 7}},
+                                         Route{5, LC_, {-14, 2}, {-18.5f, 5.5f}}, Route{5, LC_, {-6, 8}, {-12, -2}},
+                                         Route{5, LC_, {-17, 7}, {-8, 1}}, Route{5, LC_, {-9, 8.5f}, {-17, 1}},
+                                         Route{5, LC_, {-12, 5.8f}, {-13, 1.5f}},
+                                         Route{5, LC_, {-17.5f, 4}, {-8, 1.5f}},
+                                         Route{5, LC_, {-17.5f, 4.2f}, {-11, 7}}));
+
+}  // namespace
+}  // namespace velmora
