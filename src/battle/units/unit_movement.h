@@ -298,7 +298,7 @@ private:
     void EndWallBigDebuf();
     void EndClimbingWall();
     void detourToTarget();
-    /// Goes by way of the points in turn, a gate or the points round the end of the ridge, then straight on.
+    /// Goes by way of the points in turn, through a gate or round the end of the ridge, then straight on.
     Routine MoveToGate(Vec2 moveToPos, std::vector<Vec2> wayPoints);
     Routine MoveToSiegeDefense(Vec2 moveToPos, float rotZ);
 

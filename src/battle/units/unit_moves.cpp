@@ -88,12 +88,11 @@ Routine UnitMovement::MoveToOrder(Vec2 moveToPos, bool checkObstacles, MoveMode 
                                   float movePrecision) {
     if (checkObstacles) {
         const bool endsInside = isInsideWalls(moveToPos);
-        if (endsInside != isInsideWall) {
-            co_await MoveToGate(moveToPos, {ObtainClosestGatePos()});
-            co_return;
-        }
-        if (auto detour = endsInside ? std::vector<Vec2>{} : ridgeDetour(position(), moveToPos); !detour.empty()) {
-            co_await MoveToGate(moveToPos, std::move(detour));
+        auto way = endsInside != isInsideWall ? wayThroughWalls(position(), isInsideWall, moveToPos)
+                   : endsInside               ? std::vector<Vec2>{}
+                                              : ridgeDetour(position(), moveToPos);
+        if (!way.empty()) {
+            co_await MoveToGate(moveToPos, std::move(way));
             co_return;
         }
     }

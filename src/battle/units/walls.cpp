@@ -19,10 +19,41 @@ constexpr float kAboveRidge = 5.1f;
 /// West of this, a unit below the ridge sees past its end without going down to the lower point first.
 constexpr float kSeesRoundFromBelow = -15.6f;
 
+/// How far before and beyond a gate a unit lines up with its passage.
+constexpr float kGateApproach = 1;
+
 enum class RidgeSide { Below, Beside, Above };
 
 int battleNumber() {
     return record<LocalCampaignSave>().playerIconPosition;
+}
+
+RidgeSide ridgeSideOf(Vec2 point) {
+    if (point.y < kBelowRidge) return RidgeSide::Below;
+    if (point.y > kAboveRidge) return RidgeSide::Above;
+    if (point.x <= kRidgeTip.x) return RidgeSide::Beside;
+    return point.y < kRidgeTip.y ? RidgeSide::Below : RidgeSide::Above;
+}
+
+const MapPoint* nearestGate(Vec2 from) {
+    const auto gates = dic_siegeGates(battleNumber());
+    if (gates.empty()) return nullptr;
+    const auto nearer = [from](MapPoint a, MapPoint b) {
+        return distance(from, a.position()) < distance(from, b.position());
+    };
+    return &*std::min_element(gates.begin(), gates.end(), nearer);
+}
+
+/// Whether a unit outside Saguntum's walls makes for the gate on the upper face.
+bool usesUpperGate(Vec2 from) {
+    return from.y >= 3.8f && from.x >= -13;
+}
+
+/// Saguntum's town is entered by the gate on the unit's side, and left by the one that faces the way on.
+const MapPoint* gateOnTheWay(Vec2 from, bool fromInside, Vec2 to) {
+    if (battleNumber() != kRidgeBattle) return nearestGate(from);
+    const bool upper = fromInside ? ridgeSideOf(to) == RidgeSide::Above : usesUpperGate(from);
+    return &dic_siegeGates(kRidgeBattle)[upper ? 1 : 0];
 }
 
 }  // namespace
@@ -34,20 +65,10 @@ bool isInsideWalls(Vec2 point, float reach) {
 }
 
 Vec2 closestGate(Vec2 from, bool fromInside) {
-    const auto gates = dic_siegeGates(battleNumber());
-    if (gates.empty()) return from;
-    if (battleNumber() == kRidgeBattle && !fromInside) return gates[from.y < 3.8f || from.x < -13 ? 0 : 1].position();
-    const auto nearer = [from](MapPoint a, MapPoint b) {
-        return distance(from, a.position()) < distance(from, b.position());
-    };
-    return std::min_element(gates.begin(), gates.end(), nearer)->position();
-}
-
-RidgeSide ridgeSideOf(Vec2 point) {
-    if (point.y < kBelowRidge) return RidgeSide::Below;
-    if (point.y > kAboveRidge) return RidgeSide::Above;
-    if (point.x <= kRidgeTip.x) return RidgeSide::Beside;
-    return point.y < kRidgeTip.y ? RidgeSide::Below : RidgeSide::Above;
+    if (battleNumber() == kRidgeBattle && !fromInside)
+        return dic_siegeGates(kRidgeBattle)[usesUpperGate(from)].position();
+    const MapPoint* gate = nearestGate(from);
+    return gate ? gate->position() : from;
 }
 
 std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
@@ -62,6 +83,23 @@ std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
     } else {
         if (start == RidgeSide::Above && from.x > kRidgeTip.x) way.push_back(kRidgeDetourFromAbove);
         if (end == RidgeSide::Below) way.push_back(kRidgeDetourFromBelow);
+    }
+    return way;
+}
+
+std::vector<Vec2> wayThroughWalls(Vec2 from, bool fromInside, Vec2 to) {
+    const MapPoint* gate = gateOnTheWay(from, fromInside, to);
+    if (!gate) return {};
+    const Vec2 across = directionOf(gate->angle) * kGateApproach;
+    Vec2 before = gate->position() - across, beyond = gate->position() + across;
+    if (isInsideWalls(before) != fromInside) std::swap(before, beyond);
+
+    // A gate set back in its wall is met square on, and so is the open ground, or the town, behind it.
+    std::vector<Vec2> way = fromInside ? std::vector<Vec2>{} : ridgeDetour(from, before);
+    way.insert(way.end(), {before, gate->position(), beyond});
+    if (fromInside) {
+        const auto onwards = ridgeDetour(beyond, to);
+        way.insert(way.end(), onwards.begin(), onwards.end());
     }
     return way;
 }

@@ -17,6 +17,10 @@ Vec2 closestGate(Vec2 from, bool fromInside);
 /// The points to pass, in order, if the walled ridge lies between two points outside it. None on any other map.
 std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to);
 
+/// The points to pass, in order, from a point on one side of the walls to a point on the other: through a gate, met
+/// square on, and round the ridge where need be. None on a map without gates.
+std::vector<Vec2> wayThroughWalls(Vec2 from, bool fromInside, Vec2 to);
+
 /// Where a unit goes to get at an enemy on the other side of the walls, and how near it must come.
 struct Crossing {
     Vec2 point;

@@ -68,5 +68,18 @@ INSTANTIATE_TEST_SUITE_P(RoundTheRidge, SiegeRoutes,
                                          Route{5, LC_, {-17.5f, 4}, {-8, 1.5f}},
                                          Route{5, LC_, {-17.5f, 4.2f}, {-11, 7}}));
 
+// Each gate is found from either side, also from along the wall, and left again for either side.
+INSTANTIATE_TEST_SUITE_P(ThroughTheGates, SiegeRoutes,
+                         testing::Values(Route{5, LC_, {-10, 0}, {-10, 4.5f}}, Route{5, LC_, {-4, 1}, {-6, 4.5f}},
+                                         Route{5, LC_, {-12, 7.5f}, {-8, 5}}, Route{5, LC_, {-16, 7}, {-12, 4}},
+                                         Route{5, LC_, {-8, 5}, {-10, 0}}, Route{5, LC_, {-13, 4}, {-11, 8}},
+                                         Route{8, LC_, {-18, 2}, {-12, 6}}, Route{8, LC_, {-3, 1.5f}, {-9, 6}},
+                                         Route{8, LC_, {-6, 6}, {-17, 1}}, Route{51, LC_, {-10, -2}, {-10, 6.5f}},
+                                         Route{51, LC_, {-18, 4}, {-10, 6.5f}}, Route{51, LC_, {-2, 4}, {-9, 6}},
+                                         Route{51, LC_, {-15, 7}, {-17, 2}}, Route{51, LC_, {-6, 6}, {-2, 3}},
+                                         Route{55, LC_, {-3, 0}, {-14, 7}}, Route{55, LC_, {-16, 7}, {-3, 1}},
+                                         Route{103, LC_, {-17, 1}, {-9, 5}}, Route{103, LC_, {-3, 0}, {-14, 5}},
+                                         Route{103, LC_, {-15, 5}, {-2, 1}}));
+
 }  // namespace
 }  // namespace velmora

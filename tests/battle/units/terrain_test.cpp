@@ -42,13 +42,13 @@ TEST_F(Ground, InfantryClimbsAWallAndTakesItsTowerWhileCavalryFindsTheGate) {
     ASSERT_TRUE(game.runUntil([&] { return foot.isClimbingWall; }));
     EXPECT_FLOAT_EQ(foot.terrainBonus, 0.6f);
     EXPECT_LT(foot.health, 1000) << "the tower shoots";
-    EXPECT_TRUE(game.runUntil([&] { return foot.isInsideWall && !foot.isClimbingWall; }, 60));
-    EXPECT_FALSE(tower);
-    EXPECT_TRUE(horse.isInsideWall);
-
+    // Routed where it was sent, it flees back out by the gate.
+    ASSERT_TRUE(game.runUntil([&] { return horse.isInsideWall && distance(horse.position(), Vec2{-7, 7}) < 0.5f; }));
     horse.alreadyRetreatdOnce = true;
     horse.Retreat();
     EXPECT_TRUE(game.runUntil([&] { return !horse.isInsideWall; }, 60));
+    EXPECT_TRUE(game.runUntil([&] { return foot.isInsideWall && !foot.isClimbingWall; }, 60));
+    EXPECT_FALSE(tower);
 }
 
 TEST_F(Ground, DefendersReachTheirPostsAtEveryGameSpeed) {
