@@ -49,11 +49,24 @@ bool usesUpperGate(Vec2 from) {
     return from.y >= 3.8f && from.x >= -13;
 }
 
+const MapPoint* gateFor(Vec2 from, bool fromInside) {
+    if (battleNumber() == kRidgeBattle && !fromInside) return &dic_siegeGates(kRidgeBattle)[usesUpperGate(from)];
+    return nearestGate(from);
+}
+
 /// Saguntum's town is entered by the gate on the unit's side, and left by the one that faces the way on.
 const MapPoint* gateOnTheWay(Vec2 from, bool fromInside, Vec2 to) {
     if (battleNumber() != kRidgeBattle) return nearestGate(from);
     const bool upper = fromInside ? ridgeSideOf(to) == RidgeSide::Above : usesUpperGate(from);
     return &dic_siegeGates(kRidgeBattle)[upper ? 1 : 0];
+}
+
+/// A gate set back in its wall is met square on, and so is the open ground, or the town, behind it.
+GatePassage passageOf(const MapPoint& gate, bool fromInside) {
+    const Vec2 across = directionOf(gate.angle) * kGateApproach;
+    GatePassage passage{gate.position() - across, gate.position(), gate.position() + across};
+    if (isInsideWalls(passage.before) != fromInside) std::swap(passage.before, passage.beyond);
+    return passage;
 }
 
 }  // namespace
@@ -65,10 +78,14 @@ bool isInsideWalls(Vec2 point, float reach) {
 }
 
 Vec2 closestGate(Vec2 from, bool fromInside) {
-    if (battleNumber() == kRidgeBattle && !fromInside)
-        return dic_siegeGates(kRidgeBattle)[usesUpperGate(from)].position();
-    const MapPoint* gate = nearestGate(from);
+    const MapPoint* gate = gateFor(from, fromInside);
     return gate ? gate->position() : from;
+}
+
+std::optional<GatePassage> closestPassage(Vec2 from, bool fromInside) {
+    const MapPoint* gate = gateFor(from, fromInside);
+    if (!gate) return {};
+    return passageOf(*gate, fromInside);
 }
 
 std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
@@ -90,15 +107,11 @@ std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to) {
 std::vector<Vec2> wayThroughWalls(Vec2 from, bool fromInside, Vec2 to) {
     const MapPoint* gate = gateOnTheWay(from, fromInside, to);
     if (!gate) return {};
-    const Vec2 across = directionOf(gate->angle) * kGateApproach;
-    Vec2 before = gate->position() - across, beyond = gate->position() + across;
-    if (isInsideWalls(before) != fromInside) std::swap(before, beyond);
-
-    // A gate set back in its wall is met square on, and so is the open ground, or the town, behind it.
-    std::vector<Vec2> way = fromInside ? std::vector<Vec2>{} : ridgeDetour(from, before);
-    way.insert(way.end(), {before, gate->position(), beyond});
+    const GatePassage passage = passageOf(*gate, fromInside);
+    std::vector<Vec2> way = fromInside ? std::vector<Vec2>{} : ridgeDetour(from, passage.before);
+    way.insert(way.end(), {passage.before, passage.gate, passage.beyond});
     if (fromInside) {
-        const auto onwards = ridgeDetour(beyond, to);
+        const auto onwards = ridgeDetour(passage.beyond, to);
         way.insert(way.end(), onwards.begin(), onwards.end());
     }
     return way;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -13,6 +14,15 @@ bool isInsideWalls(Vec2 point, float reach = 0.1f);
 
 /// The gate that a unit at the point should use; the point itself on a map without gates.
 Vec2 closestGate(Vec2 from, bool fromInside);
+
+/// A gate's passage, from the point a unit lines up on to the point it comes out at.
+struct GatePassage {
+    Vec2 before;
+    Vec2 gate;
+    Vec2 beyond;
+};
+/// The passage of the gate that a unit at the point should use; nothing on a map without gates.
+std::optional<GatePassage> closestPassage(Vec2 from, bool fromInside);
 
 /// The points to pass, in order, if the walled ridge lies between two points outside it. None on any other map.
 std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to);

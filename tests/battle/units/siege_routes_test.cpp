@@ -20,24 +20,33 @@ void PrintTo(const Route& route, std::ostream* out) {
                         route.to.y);
 }
 
+constexpr UnitType LC_ = UnitType::LC;
+
 int mapOf(int battle) {
     for (int index = 0; index < kBattleMapCount; ++index)
         if (loadMapDescription(index).siegeNumber == battle) return index;
     throw std::out_of_range("no map for the siege");
 }
 
-class SiegeRoutes : public BattlefieldTest, public testing::WithParamInterface<Route> {};
+/// A siege map's walls, gates and camps, without towers or defenders.
+class SiegeMap : public BattlefieldTest {
+protected:
+    void build(int battle) {
+        record<LocalCampaignSave>().playerIconPosition = battle;
+        host.isSiege = true;
+        const int map = mapOf(battle);
+        makeTerrainAreas(map);
+        for (const MapPoint& gate : dic_siegeGates(battle)) _gatesPref(gateStyleOf(battle), gate);
+        registry._campScripts[kPlayerTeam]->object().setPosition(dic_CampsPos(map).player.position());
+        registry._campScripts[kEnemyTeam]->object().setPosition(dic_CampsPos(map).enemy.position());
+    }
+};
+
+class SiegeRoutes : public SiegeMap, public testing::WithParamInterface<Route> {};
 
 TEST_P(SiegeRoutes, AreRiddenWithinAMinute) {
     const Route& route = GetParam();
-    record<LocalCampaignSave>().playerIconPosition = route.battle;
-    host.isSiege = true;
-    const int map = mapOf(route.battle);
-    makeTerrainAreas(map);
-    for (const MapPoint& gate : dic_siegeGates(route.battle)) _gatesPref(gateStyleOf(route.battle), gate);
-    registry._campScripts[kPlayerTeam]->object().setPosition(dic_CampsPos(map).player.position());
-    registry._campScripts[kEnemyTeam]->object().setPosition(dic_CampsPos(map).enemy.position());
-
+    build(route.battle);
     UnitMovement& unit = start(player(route.type, route.from), MoveMode::Walk);
     game.wait(0.1f);
     const bool endsInside = isInsideWalls(route.to);
@@ -54,8 +63,6 @@ TEST_P(SiegeRoutes, AreRiddenWithinAMinute) {
     EXPECT_FALSE(strayed) << "went into the town";
     EXPECT_EQ(unit.isInsideWall, endsInside);
 }
-
-constexpr UnitType LC_ = UnitType::LC;
 
 // Saguntum's ridge runs off the right edge, so a move from one of its sides to the other goes round its left end.
 INSTANTIATE_TEST_SUITE_P(RoundTheRidge, SiegeRoutes,
@@ -80,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(ThroughTheGates, SiegeRoutes,
                                          Route{55, LC_, {-3, 0}, {-14, 7}}, Route{55, LC_, {-16, 7}, {-3, 1}},
                                          Route{103, LC_, {-17, 1}, {-9, 5}}, Route{103, LC_, {-3, 0}, {-14, 5}},
                                          Route{103, LC_, {-15, 5}, {-2, 1}}));
+
+/// Where a rider routs inside a town.
+struct Flight {
+    int battle;
+    Vec2 from;
+};
+
+void PrintTo(const Flight& flight, std::ostream* out) {
+    *out << fmt::format("battle {}: ({}, {})", flight.battle, flight.from.x, flight.from.y);
+}
+
+class SiegeFlights : public SiegeMap, public testing::WithParamInterface<Flight> {};
+
+TEST_P(SiegeFlights, LeadOutOfTheTownByAGate) {
+    const Flight& flight = GetParam();
+    build(flight.battle);
+    UnitMovement& unit = start(player(LC_, flight.from));
+    game.wait(0.1f);
+    ASSERT_TRUE(unit.isInsideWall);
+    unit.alreadyRetreatdOnce = true;
+    unit.Retreat();
+    EXPECT_TRUE(game.runUntil([&] { return !unit.isInsideWall; }, 60))
+        << fmt::format("stopped at ({:.2f}, {:.2f})", unit.position().x, unit.position().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryTown, SiegeFlights,
+                         testing::Values(Flight{5, {-13, 4}}, Flight{5, {-4, 4.5f}}, Flight{8, {-17, 6}},
+                                         Flight{8, {-4, 6.5f}}, Flight{51, {-15, 7}}, Flight{51, {-4, 7.5f}},
+                                         Flight{55, {-18, 7}}, Flight{103, {-16, 5}}, Flight{103, {-3, 5}}));
 
 }  // namespace
 }  // namespace velmora
