@@ -70,7 +70,7 @@ void UnitMovement::detourToTarget() {
         const auto detour = isInsideWall ? std::vector<Vec2>{} : ridgeDetour(position(), target->position());
         if (!detour.empty()) startMovement(MoveToOrder(detour.front(), false, moveMode, kOrderPrecision));
     } else if (!inCombat && !canDeployLadders && !isRangeAttacking && !target->isClimbingWall) {
-        const Crossing crossing = crossingFrom(position(), isInsideWall);
+        const Crossing crossing = crossingFrom(position(), isInsideWall, target->position());
         startMovement(MoveToOrder(crossing.point, false, moveMode, crossing.precision));
     }
 }

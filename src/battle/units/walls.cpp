@@ -9,9 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr Vec2 kBeforeLowerRidgeGate{-15.14f, 3.44f};
-constexpr Vec2 kBeforeUpperRidgeGate{-8.75f, 6.47f};
-
 /// The west end of the ridge's walls. Below and above the band around it, the ridge's two faces begin.
 constexpr Vec2 kRidgeTip{-15.4f, 4.05f};
 constexpr float kBelowRidge = 3;
@@ -21,6 +18,9 @@ constexpr float kSeesRoundFromBelow = -15.6f;
 
 /// How far before and beyond a gate a unit lines up with its passage.
 constexpr float kGateApproach = 1;
+constexpr float kBeforeGatePrecision = 0.3f;
+constexpr float kLinedUp = 0.5f;
+constexpr float kGatePrecision = 0.2f;
 
 enum class RidgeSide { Below, Beside, Above };
 
@@ -117,10 +117,14 @@ std::vector<Vec2> wayThroughWalls(Vec2 from, bool fromInside, Vec2 to) {
     return way;
 }
 
-Crossing crossingFrom(Vec2 from, bool fromInside) {
-    if (battleNumber() != kRidgeBattle) return {closestGate(from, fromInside), 0.2f};
-    if (from.x > -14 && from.y < 3.56f) return {kRidgeDetourFromBelow, 0.5f};
-    return {from.x < -14 && from.y < 5.22f ? kBeforeLowerRidgeGate : kBeforeUpperRidgeGate, 0.5f};
+Crossing crossingFrom(Vec2 from, bool fromInside, Vec2 to) {
+    const MapPoint* gate = gateOnTheWay(from, fromInside, to);
+    if (!gate) return {from, kGatePrecision};
+    const GatePassage passage = passageOf(*gate, fromInside);
+    // Once lined up before its gate, the unit goes through, clear of the walls on the far side.
+    if (distance(from, passage.before) < kLinedUp) return {passage.beyond, kBeforeGatePrecision};
+    const auto round = fromInside ? std::vector<Vec2>{} : ridgeDetour(from, passage.before);
+    return {round.empty() ? passage.before : round.front(), kBeforeGatePrecision};
 }
 
 }  // namespace velmora

@@ -31,11 +31,11 @@ std::vector<Vec2> ridgeDetour(Vec2 from, Vec2 to);
 /// square on, and round the ridge where need be. None on a map without gates.
 std::vector<Vec2> wayThroughWalls(Vec2 from, bool fromInside, Vec2 to);
 
-/// Where a unit goes to get at an enemy on the other side of the walls, and how near it must come.
+/// Where a unit goes next to get at an enemy on the other side of the walls, and how near it must come.
 struct Crossing {
     Vec2 point;
     float precision;
 };
-Crossing crossingFrom(Vec2 from, bool fromInside);
+Crossing crossingFrom(Vec2 from, bool fromInside, Vec2 to);
 
 }  // namespace velmora

@@ -117,5 +117,30 @@ INSTANTIATE_TEST_SUITE_P(FromEveryTown, SiegeFlights,
                                          Flight{8, {-4, 6.5f}}, Flight{51, {-15, 7}}, Flight{51, {-4, 7.5f}},
                                          Flight{55, {-18, 7}}, Flight{103, {-16, 5}}, Flight{103, {-3, 5}}));
 
+class SiegeChases : public SiegeMap, public testing::WithParamInterface<Route> {};
+
+// A rider that has seen an enemy on the other side of the walls finds its way to it.
+TEST_P(SiegeChases, ReachTheEnemyWithinAMinute) {
+    const Route& chase = GetParam();
+    build(chase.battle);
+    UnitMovement& quarry = enemy(HI, chase.to);
+    UnitMovement& rider = start(player(chase.type, chase.from), MoveMode::Walk);
+    game.wait(0.1f);
+    ASSERT_NE(rider.isInsideWall, quarry.isInsideWall);
+    rider.CanFindTarget();
+    EXPECT_TRUE(game.runUntil([&] { return rider.inCombat; }, 60))
+        << fmt::format("stopped at ({:.2f}, {:.2f})", rider.position().x, rider.position().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheWalls, SiegeChases,
+                         testing::Values(Route{5, LC_, {-10, 0}, {-11, 4.3f}}, Route{5, LC_, {-4, 1}, {-6, 4.5f}},
+                                         Route{5, LC_, {-12, 7.5f}, {-8, 5}}, Route{5, LC_, {-16, 7}, {-13, 4}},
+                                         Route{8, LC_, {-18, 2}, {-12, 6}}, Route{8, LC_, {-3, 1.5f}, {-9, 6}},
+                                         Route{51, LC_, {-18, 4}, {-10, 6.5f}}, Route{51, LC_, {-2, 4}, {-9, 6}},
+                                         Route{55, LC_, {-3, 0}, {-14, 7}}, Route{103, LC_, {-17, 1}, {-9, 5}},
+                                         Route{103, LC_, {-3, 0}, {-14, 5}}, Route{5, LC_, {-8, 5}, {-10, 0}},
+                                         Route{8, LC_, {-5, 6}, {-16, 1}}, Route{51, LC_, {-15, 7}, {-17, 2}},
+                                         Route{103, LC_, {-15, 5}, {-4, 0}}));
+
 }  // namespace
 }  // namespace velmora
