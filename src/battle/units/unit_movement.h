@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/units/unit_state.h"
+#include "battle/units/walls.h"
 #include "platform/behaviour.h"
 #include "shell/state/units_reference.h"
 
@@ -113,7 +114,8 @@ public:
     void Retreat();
 
     // unit_siege.cpp
-    Vec2 ObtainClosestGatePos() const;
+    /// The passage of the gate by which the unit would cross the walls; nothing on a map without gates.
+    std::optional<GatePassage> ObtainClosestGatePos() const;
     void CallDefendersPositions(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp

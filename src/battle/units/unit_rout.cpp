@@ -2,7 +2,6 @@
 #include "battle/units/camp_manager.h"
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
-#include "battle/units/walls.h"
 #include "platform/random.h"
 #include "platform/record.h"
 #include "platform/renderers.h"
@@ -88,7 +87,7 @@ bool UnitMovement::hasCampToFleeTo() const {
 }
 
 Routine UnitMovement::fleeToGate(float courageGain, bool needsCamp) {
-    const auto passage = closestPassage(position(), isInsideWall);
+    const auto passage = ObtainClosestGatePos();
     if (!passage) co_return;
     // A routing unit steers only now and then, so it makes for the point square before the gate with room to spare.
     for (const auto& [mark, reach] : {std::pair{passage->before, kBeforeGateReach}, {passage->gate, kGateReach}}) {

@@ -58,8 +58,8 @@ void UnitMovement::EndClimbingWall() {
     wallMass = onWallsModifier = 1;
 }
 
-Vec2 UnitMovement::ObtainClosestGatePos() const {
-    return closestGate(position(), isInsideWall);
+std::optional<GatePassage> UnitMovement::ObtainClosestGatePos() const {
+    return closestPassage(position(), isInsideWall);
 }
 
 void UnitMovement::detourToTarget() {

@@ -77,11 +77,6 @@ bool isInsideWalls(Vec2 point, float reach) {
                        [](const Collider* area) { return area->object().tag == BattleTag::InsideWall; });
 }
 
-Vec2 closestGate(Vec2 from, bool fromInside) {
-    const MapPoint* gate = gateFor(from, fromInside);
-    return gate ? gate->position() : from;
-}
-
 std::optional<GatePassage> closestPassage(Vec2 from, bool fromInside) {
     const MapPoint* gate = gateFor(from, fromInside);
     if (!gate) return {};

@@ -12,9 +12,6 @@ namespace velmora {
 /// Whether the area inside the walls comes within `reach` of the point.
 bool isInsideWalls(Vec2 point, float reach = 0.1f);
 
-/// The gate that a unit at the point should use; the point itself on a map without gates.
-Vec2 closestGate(Vec2 from, bool fromInside);
-
 /// A gate's passage, from the point a unit lines up on to the point it comes out at.
 struct GatePassage {
     Vec2 before;

@@ -7,8 +7,7 @@
 namespace velmora {
 namespace {
 
-/// A move ordered by messenger on a siege map. Outside the walls the unit must stay outside; a move through the
-/// walls must come through a gate.
+/// A way across a siege map, from where a unit stands to where it is sent or where its enemy stands.
 struct Route {
     int battle;
     UnitType type;
@@ -19,8 +18,6 @@ void PrintTo(const Route& route, std::ostream* out) {
     *out << fmt::format("battle {}: ({}, {}) to ({}, {})", route.battle, route.from.x, route.from.y, route.to.x,
                         route.to.y);
 }
-
-constexpr UnitType LC_ = UnitType::LC;
 
 int mapOf(int battle) {
     for (int index = 0; index < kBattleMapCount; ++index)
@@ -44,6 +41,7 @@ protected:
 
 class SiegeRoutes : public SiegeMap, public testing::WithParamInterface<Route> {};
 
+// Sent by messenger, a unit keeps out of the town unless it is sent into it or out of it, and then it uses a gate.
 TEST_P(SiegeRoutes, AreRiddenWithinAMinute) {
     const Route& route = GetParam();
     build(route.battle);
@@ -66,27 +64,26 @@ TEST_P(SiegeRoutes, AreRiddenWithinAMinute) {
 
 // Saguntum's ridge runs off the right edge, so a move from one of its sides to the other goes round its left end.
 INSTANTIATE_TEST_SUITE_P(RoundTheRidge, SiegeRoutes,
-                         testing::Values(Route{5, LC_, {-12, 1}, {-10, 8.5f}}, Route{5, LC_, {-12, 7}, {-6, 0}},
-                                         Route{5, HC, {-12, -2}, {-7, 8.6f}}, Route{5, LC_, {-9, 1}, {-8, 8.5f}},
-                                         Route{5, LC_, {-8, -2}, {-13, 6.4f}}, Route{5, LC_, {-18, 1}, {-12, 7}},
-                                         Route{5, LC_, {-14, 2}, {-18.5f, 5.5f}}, Route{5, LC_, {-6, 8}, {-12, -2}},
-                                         Route{5, LC_, {-17, 7}, {-8, 1}}, Route{5, LC_, {-9, 8.5f}, {-17, 1}},
-                                         Route{5, LC_, {-12, 5.8f}, {-13, 1.5f}},
-                                         Route{5, LC_, {-17.5f, 4}, {-8, 1.5f}},
-                                         Route{5, LC_, {-17.5f, 4.2f}, {-11, 7}}));
+                         testing::Values(Route{5, LC, {-12, 1}, {-10, 8.5f}}, Route{5, LC, {-12, 7}, {-6, 0}},
+                                         Route{5, HC, {-12, -2}, {-7, 8.6f}}, Route{5, LC, {-9, 1}, {-8, 8.5f}},
+                                         Route{5, LC, {-8, -2}, {-13, 6.4f}}, Route{5, LC, {-18, 1}, {-12, 7}},
+                                         Route{5, LC, {-14, 2}, {-18.5f, 5.5f}}, Route{5, LC, {-6, 8}, {-12, -2}},
+                                         Route{5, LC, {-17, 7}, {-8, 1}}, Route{5, LC, {-9, 8.5f}, {-17, 1}},
+                                         Route{5, LC, {-12, 5.8f}, {-13, 1.5f}}, Route{5, LC, {-17.5f, 4}, {-8, 1.5f}},
+                                         Route{5, LC, {-17.5f, 4.2f}, {-11, 7}}));
 
 // Each gate is found from either side, also from along the wall, and left again for either side.
 INSTANTIATE_TEST_SUITE_P(ThroughTheGates, SiegeRoutes,
-                         testing::Values(Route{5, LC_, {-10, 0}, {-10, 4.5f}}, Route{5, LC_, {-4, 1}, {-6, 4.5f}},
-                                         Route{5, LC_, {-12, 7.5f}, {-8, 5}}, Route{5, LC_, {-16, 7}, {-12, 4}},
-                                         Route{5, LC_, {-8, 5}, {-10, 0}}, Route{5, LC_, {-13, 4}, {-11, 8}},
-                                         Route{8, LC_, {-18, 2}, {-12, 6}}, Route{8, LC_, {-3, 1.5f}, {-9, 6}},
-                                         Route{8, LC_, {-6, 6}, {-17, 1}}, Route{51, LC_, {-10, -2}, {-10, 6.5f}},
-                                         Route{51, LC_, {-18, 4}, {-10, 6.5f}}, Route{51, LC_, {-2, 4}, {-9, 6}},
-                                         Route{51, LC_, {-15, 7}, {-17, 2}}, Route{51, LC_, {-6, 6}, {-2, 3}},
-                                         Route{55, LC_, {-3, 0}, {-14, 7}}, Route{55, LC_, {-16, 7}, {-3, 1}},
-                                         Route{103, LC_, {-17, 1}, {-9, 5}}, Route{103, LC_, {-3, 0}, {-14, 5}},
-                                         Route{103, LC_, {-15, 5}, {-2, 1}}));
+                         testing::Values(Route{5, LC, {-10, 0}, {-10, 4.5f}}, Route{5, LC, {-4, 1}, {-6, 4.5f}},
+                                         Route{5, LC, {-12, 7.5f}, {-8, 5}}, Route{5, LC, {-16, 7}, {-12, 4}},
+                                         Route{5, LC, {-8, 5}, {-10, 0}}, Route{5, LC, {-13, 4}, {-11, 8}},
+                                         Route{8, LC, {-18, 2}, {-12, 6}}, Route{8, LC, {-3, 1.5f}, {-9, 6}},
+                                         Route{8, LC, {-6, 6}, {-17, 1}}, Route{51, LC, {-10, -2}, {-10, 6.5f}},
+                                         Route{51, LC, {-18, 4}, {-10, 6.5f}}, Route{51, LC, {-2, 4}, {-9, 6}},
+                                         Route{51, LC, {-15, 7}, {-17, 2}}, Route{51, LC, {-6, 6}, {-2, 3}},
+                                         Route{55, LC, {-3, 0}, {-14, 7}}, Route{55, LC, {-16, 7}, {-3, 1}},
+                                         Route{103, LC, {-17, 1}, {-9, 5}}, Route{103, LC, {-3, 0}, {-14, 5}},
+                                         Route{103, LC, {-15, 5}, {-2, 1}}));
 
 /// Where a rider routs inside a town.
 struct Flight {
@@ -103,7 +100,7 @@ class SiegeFlights : public SiegeMap, public testing::WithParamInterface<Flight>
 TEST_P(SiegeFlights, LeadOutOfTheTownByAGate) {
     const Flight& flight = GetParam();
     build(flight.battle);
-    UnitMovement& unit = start(player(LC_, flight.from));
+    UnitMovement& unit = start(player(LC, flight.from));
     game.wait(0.1f);
     ASSERT_TRUE(unit.isInsideWall);
     unit.alreadyRetreatdOnce = true;
@@ -133,14 +130,14 @@ TEST_P(SiegeChases, ReachTheEnemyWithinAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheWalls, SiegeChases,
-                         testing::Values(Route{5, LC_, {-10, 0}, {-11, 4.3f}}, Route{5, LC_, {-4, 1}, {-6, 4.5f}},
-                                         Route{5, LC_, {-12, 7.5f}, {-8, 5}}, Route{5, LC_, {-16, 7}, {-13, 4}},
-                                         Route{8, LC_, {-18, 2}, {-12, 6}}, Route{8, LC_, {-3, 1.5f}, {-9, 6}},
-                                         Route{51, LC_, {-18, 4}, {-10, 6.5f}}, Route{51, LC_, {-2, 4}, {-9, 6}},
-                                         Route{55, LC_, {-3, 0}, {-14, 7}}, Route{103, LC_, {-17, 1}, {-9, 5}},
-                                         Route{103, LC_, {-3, 0}, {-14, 5}}, Route{5, LC_, {-8, 5}, {-10, 0}},
-                                         Route{8, LC_, {-5, 6}, {-16, 1}}, Route{51, LC_, {-15, 7}, {-17, 2}},
-                                         Route{103, LC_, {-15, 5}, {-4, 0}}));
+                         testing::Values(Route{5, LC, {-10, 0}, {-11, 4.3f}}, Route{5, LC, {-4, 1}, {-6, 4.5f}},
+                                         Route{5, LC, {-12, 7.5f}, {-8, 5}}, Route{5, LC, {-16, 7}, {-13, 4}},
+                                         Route{8, LC, {-18, 2}, {-12, 6}}, Route{8, LC, {-3, 1.5f}, {-9, 6}},
+                                         Route{51, LC, {-18, 4}, {-10, 6.5f}}, Route{51, LC, {-2, 4}, {-9, 6}},
+                                         Route{55, LC, {-3, 0}, {-14, 7}}, Route{103, LC, {-17, 1}, {-9, 5}},
+                                         Route{103, LC, {-3, 0}, {-14, 5}}, Route{5, LC, {-8, 5}, {-10, 0}},
+                                         Route{8, LC, {-5, 6}, {-16, 1}}, Route{51, LC, {-15, 7}, {-17, 2}},
+                                         Route{103, LC, {-15, 5}, {-4, 0}}));
 
 }  // namespace
 }  // namespace velmora
