@@ -6,10 +6,8 @@
 
 #include "driver/driver.h"
 #include "driver/recorder.h"
-#include "driver/screen_survey.h"
 #include "platform/device.h"
 #include "platform/key_names.h"
-#include "widgets/localized.h"
 
 namespace velmora {
 namespace {
@@ -41,49 +39,9 @@ void audit(Driver& game) {
         throw StepFailed(fmt::format("\n  {}", fmt::join(findings, "\n  ")));
 }
 
-/// Lets the screen take up a new size or language, with no game time passing, so that nothing moves or counts on
-/// while it is being audited.
-void stillFrame(Driver& game) {
-    game.application().frame(0);
-}
-
-/// Audits the present screen at each of the sizes that the game is made for.
-void auditAllSizes(Driver& game) {
-    const Vec2 own = screenPixels();
-    for (const Vec2& size : kAuditedScreens) {
-        game.application().resize(size);
-        stillFrame(game);
-        try {
-            audit(game);
-        } catch (const StepFailed& failure) {
-            game.application().resize(own);
-            throw StepFailed(fmt::format("at {}x{}:{}", size.x, size.y, failure.what()));
-        }
-    }
-    game.application().resize(own);
-}
-
-/// Audits the present screen in each language at each size, switching the language as the settings panel does, and
-/// checks that it is left as it was found.
-void auditAllScreens(Driver& game) {
-    const Language own = interfaceLanguage();
-    stillFrame(game);
-    const std::vector<std::string> before = game.labels();
-    for (int each = 0; each < kLanguageCount; ++each) {
-        setInterfaceLanguage(static_cast<Language>(each));
-        try {
-            auditAllSizes(game);
-        } catch (const StepFailed& failure) {
-            setInterfaceLanguage(own);
-            stillFrame(game);
-            throw StepFailed(fmt::format("in {}, {}", kLanguageCodes[each], failure.what()));
-        }
-    }
-    setInterfaceLanguage(own);
-    stillFrame(game);
-    if (const std::vector<std::string> after = game.labels(); after != before)
-        throw StepFailed(fmt::format("the audit left the screen changed:\n  {}\nwhere it was:\n  {}",
-                                     fmt::join(after, "\n  "), fmt::join(before, "\n  ")));
+void auditEverywhere(Driver& game) {
+    if (const auto findings = game.auditEverywhere(); !findings.empty())
+        throw StepFailed(fmt::format("\n  {}", fmt::join(findings, "\n  ")));
 }
 
 /// The words of a line, up to its comment. A quoted text is one word and keeps its quotes.
@@ -137,7 +95,7 @@ void ScriptRunner::run(const std::string& line) {
     if (is("absent", 1)) return game_.find(words[1]) ? throw StepFailed(words[1] + " is visible") : void();
     if (is("labels", 0)) return fmt::print("{}\n", fmt::join(game_.labels(), "\n"));
     if (is("audit", 0)) return audit(game_);
-    if (is("audit", 1) && words[1] == "all") return auditAllScreens(game_);
+    if (is("audit", 1) && words[1] == "all") return auditEverywhere(game_);
     if (is("shot", 1)) return game_.shot(unquoted(words[1]));
     if (is("monkey", 1)) return game_.monkey(number(words[1]));
     if (is("record", 1)) return record(unquoted(words[1]));

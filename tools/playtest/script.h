@@ -1,17 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
 class Driver;
-
-/// The codes of `--language`, in the order of Language.
-inline constexpr std::array<std::string_view, 5> kLanguageCodes{"en", "es", "fr", "pt", "it"};
-
 class Recorder;
 
 /// Carries out playtest's commands.
