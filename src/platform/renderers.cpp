@@ -119,6 +119,10 @@ void StreamedPicture::draw(DrawList& list, const Affine& placement) const {
     if (copies.empty()) return;
     const Rect box = uprightBox(-size / 2.0f, size);
     if (!list.readsPictures) return list.addSprite(copies.front(), placement, box, color);
+    // Whatever was not fetched with the scene comes in the background, so that far views find it at hand.
+    if (!std::exchange(hasFetched_, true))
+        for (const Sprite& copy : copies)
+            if (const Texture* texture = textureOf(copy)) texture->fetch();
 
     const Rect own{-size / 2.0f, size / 2.0f};
     const bool isNear = !seenIn(list, placement, kReadAheadReach).intersection(own).empty() &&

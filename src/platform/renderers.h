@@ -60,6 +60,7 @@ private:
 
     mutable Vec2 sharpest_;          ///< The sharpest copy's pixels, once known.
     mutable std::size_t shown_ = 0;  ///< The copy drawn in the last frame, or none.
+    mutable bool hasFetched_ = false;
 };
 
 /// Makes a child object that shows a sprite.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -52,16 +54,19 @@ void AdressablesLoader::LoadCampaignMapAdressables() {
     auto& assets = record<AdressablesManager>();
     assets.adressableIsLoaded = false;
     const std::vector<CampaignMapPiece> pieces = piecesFor(assets.campaignMapPosition);
+    // Only the sharp pieces are fetched, and none is decoded: the scene decodes what its camera shows when it shows it,
+    // and fetches the coarse whole map and the reduced copies for far views in the background.
+    int top = std::numeric_limits<int>::min();
+    for (const CampaignMapPiece& piece : pieces) top = std::max(top, piece.sortingOrder);
     std::vector<std::string> addresses;
-    for (const CampaignMapPiece& piece : pieces) addresses.push_back(piece.sprite.address());
     for (const CampaignMapPiece& piece : pieces)
-        for (const Sprite& copy : piece.coarser) addresses.push_back(copy.address());
+        if (piece.sortingOrder == top) addresses.push_back(piece.sprite.address());
 
-    // Only the files are fetched: the scene decodes what its camera shows, when it shows it.
-    assets.handleCampaignMap = fetchSprites(addresses, [&assets, pieces](const std::vector<Sprite>& sprites) {
+    assets.handleCampaignMap = fetchSprites(addresses, [&assets, pieces, top](const std::vector<Sprite>& fetched) {
         assets.campaignMapObjects.clear();
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            if (sprites[i]) assets.campaignMapObjects.push_back(pieces[i]);
+        std::size_t next = 0;
+        for (const CampaignMapPiece& piece : pieces)
+            if (piece.sortingOrder != top || fetched[next++]) assets.campaignMapObjects.push_back(piece);
         assets.adressableIsLoaded = true;
     });
 }
