@@ -27,6 +27,9 @@ bool readAhead(const std::vector<Sprite>& sprites) {
     return unread == 0;
 }
 
+/// Trimming the heap takes a moment, so it is done now and then.
+constexpr std::uint64_t kFramesBetweenTrims = 30;
+
 }  // namespace
 
 AssetStore::AssetStore() = default;
@@ -89,6 +92,7 @@ void AssetStore::whenReady(std::function<bool()> isReady, std::function<void()> 
 }
 
 void AssetStore::deliver() {
+    if (runtime().clock.frame % kFramesBetweenTrims == 0) returnReleasedPixels();
     for (Load& load : std::exchange(loads_, {})) {
         if (load.isReady())
             load.done();

@@ -4,6 +4,10 @@
 
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/host.h"
 #include "platform/core/runtime.h"
 #include "platform/record.h"
@@ -64,6 +68,9 @@ std::size_t bytesOf(const Texture::Levels& levels) {
     for (const Bitmap& level : levels) bytes += level.rgba.size();
     return bytes;
 }
+
+/// Pixels have been let go of since the heap was last trimmed.
+bool hasReleasedPixels = false;
 
 /// Every texture that exists. Textures are made and dropped on the main loop only.
 std::unordered_set<const Texture*>& allTextures() {
@@ -135,12 +142,21 @@ void Texture::dropPixelsIfRereadable() {
     if (file_.empty()) return;
     bytes_ = bytesOf(levels);
     levels.clear();
+    hasReleasedPixels = true;
 }
 
 void Texture::release() {
-    if (file_.empty() || reading_.valid()) return;
+    if (file_.empty() || reading_.valid() || !isLoaded()) return;
     levels.clear();
     upload.reset();
+    hasReleasedPixels = true;
+}
+
+void returnReleasedPixels() {
+#if defined(__GLIBC__)
+    // The C library keeps what large pictures leave, in the arena of each thread that decoded one, unless told.
+    if (std::exchange(hasReleasedPixels, false)) malloc_trim(0);
+#endif
 }
 
 Sprite::Sprite(std::string_view address) : data_(runtime().assets.sprite(std::string(address))) {}

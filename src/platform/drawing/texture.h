@@ -104,6 +104,8 @@ private:
 
 /// The decoded size of every texture that the game holds at once, counted the same way on every host.
 std::size_t textureBytesHeld();
+/// Gives the memory of pixels let go of since the last call back to the system, where it would otherwise stay.
+void returnReleasedPixels();
 
 struct SpriteData {
     std::string address;
