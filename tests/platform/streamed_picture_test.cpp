@@ -76,5 +76,22 @@ TEST_F(StreamedPictureTest, IsDrawnSharpFromTheFirstFrame) {
     EXPECT_EQ(list.batches.front().texture, sharp->copies[0].data()->texture.get());
 }
 
+TEST_F(StreamedPictureTest, StandsInWithASharperCopyForOneThatIsNotAtHand) {
+    // As in a browser while the reduced copies are still on their way, or where one is missing.
+    const Vec2 elsewhere = kCentre + Vec2(100, 0);
+    const Sprite piece("campaign_map/piece_4_4");
+    auto& lacking =
+        createObject("lacking", elsewhere)
+            .add<StreamedPicture>(std::vector<Sprite>{piece, Sprite("campaign_map/piece_4_4_lost")}, Vec2(5.05f));
+    camera.object().setPosition(elsewhere);
+    for (const float size : {2.0f, 20.0f}) {
+        camera.orthographicSize = size;
+        DrawList list;
+        game.application().draw(list);
+        ASSERT_EQ(list.batches.size(), 1u) << size;
+        EXPECT_EQ(list.batches.front().texture, lacking.copies[0].data()->texture.get()) << size;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
