@@ -68,6 +68,13 @@ Texture* textureOf(const Sprite& sprite) {
     return sprite && sprite.data()->texture ? sprite.data()->texture.get() : nullptr;
 }
 
+/// Whether a copy can be read now: its file is known and at hand, and it has not failed to read. In a browser the
+/// reduced copies are still on their way in the scene's first moments.
+bool isAtHand(const Sprite& copy) {
+    const Texture* texture = textureOf(copy);
+    return texture && texture->fetch() && !texture->failed();
+}
+
 /// Reads the texture in the background where there are threads, and has the window take it when it is done. Where
 /// reading holds up the frame, only one picture that is not yet on the screen is read in each.
 bool readAhead(Texture& texture, bool isShown) {
@@ -138,20 +145,24 @@ void StreamedPicture::draw(DrawList& list, const Affine& placement) const {
     }
 
     // Each copy is half as sharp as the one before, so the copy wanted is the reduced level that the sharpest would
-    // be drawn at. The sharpest's size is known once any copy has been read, which the coarsest soon is.
+    // be drawn at. The sharpest's size is known once any copy has been read, which the coarsest at hand soon is.
     for (std::size_t i = 0; i < copies.size() && sharpest_.x <= 0; ++i)
         if (const Texture* texture = textureOf(copies[i]); texture && texture->isRead() && !texture->failed())
             sharpest_ = texture->size() * float(1 << i);
     if (sharpest_.x <= 0) {
-        Texture* coarsest = textureOf(copies.back());
+        std::size_t known = copies.size() - 1;
+        while (known > 0 && !isAtHand(copies[known])) --known;
+        Texture* coarsest = textureOf(copies[known]);
         if (!coarsest || !coarsest->prepare()) return;
-        sharpest_ = coarsest->size() * float(1 << (copies.size() - 1));
+        sharpest_ = coarsest->size() * float(1 << known);
     }
     const Vec2 a = placement.point(box.min), b = placement.point({box.max.x, box.min.y});
     const Vec2 d = placement.point({box.min.x, box.max.y});
     float density = std::min(sharpest_.x / distance(a, b), sharpest_.y / distance(a, d));
     std::size_t wanted = 0;
     for (; density > kMostTexelsPerPixel && wanted + 1 < copies.size(); density /= 2) ++wanted;
+    // A copy that is not at hand leaves the view to a sharper one rather than to a gap.
+    while (wanted > 0 && !isAtHand(copies[wanted])) --wanted;
 
     Texture* chosen = textureOf(copies[wanted]);
     if (!chosen || (!readAhead(*chosen, isShown) && !isShown)) return;

@@ -76,5 +76,40 @@ TEST_F(StreamedPictureTest, IsDrawnSharpFromTheFirstFrame) {
     EXPECT_EQ(list.batches.front().texture, sharp->copies[0].data()->texture.get());
 }
 
+TEST_F(StreamedPictureTest, DropsAReadingThatTheViewNoLongerWants) {
+    ASSERT_EQ(heldAfterLooking({0, 0}, 40, "..##"), "..##");
+    // A single frame close by starts the sharp copy in the background, while the quarter copy stands in.
+    camera.orthographicSize = 1.5f;
+    DrawList close;
+    game.application().draw(close);
+    Texture& sharpest = *sharp->copies[0].data()->texture;
+    ASSERT_TRUE(sharpest.isReading());
+    EXPECT_EQ(heldAfterLooking({0, 0}, 40, "..##"), "..##");
+    for (int frame = 0; frame < 100 && sharpest.isReading(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        DrawList list;
+        game.application().draw(list);
+    }
+    EXPECT_FALSE(sharpest.isReading());
+    EXPECT_EQ(sharpest.bytesHeld(), 0u);
+}
+
+TEST_F(StreamedPictureTest, StandsInWithASharperCopyForOneThatIsNotAtHand) {
+    // As in a browser while the reduced copies are still on their way, or where one is missing.
+    const Vec2 elsewhere = kCentre + Vec2(100, 0);
+    const Sprite piece("campaign_map/piece_4_4");
+    auto& lacking =
+        createObject("lacking", elsewhere)
+            .add<StreamedPicture>(std::vector<Sprite>{piece, Sprite("campaign_map/piece_4_4_lost")}, Vec2(5.05f));
+    camera.object().setPosition(elsewhere);
+    for (const float size : {2.0f, 20.0f}) {
+        camera.orthographicSize = size;
+        DrawList list;
+        game.application().draw(list);
+        ASSERT_EQ(list.batches.size(), 1u) << size;
+        EXPECT_EQ(list.batches.front().texture, lacking.copies[0].data()->texture.get()) << size;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

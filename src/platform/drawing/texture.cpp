@@ -146,7 +146,14 @@ void Texture::dropPixelsIfRereadable() {
 }
 
 void Texture::release() {
-    if (file_.empty() || reading_.valid() || !isLoaded()) return;
+    if (file_.empty()) return;
+    // A reading that was overtaken, because the view wanted another copy before it was done, is dropped once it is:
+    // otherwise it would hold its pixels, uncounted, until the copy is wanted again.
+    if (reading_.valid() && reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        static_cast<void>(reading_.get());
+        hasReleasedPixels = true;
+    }
+    if (reading_.valid() || !isLoaded()) return;
     levels.clear();
     upload.reset();
     hasReleasedPixels = true;

@@ -69,6 +69,7 @@ public:
     /// Makes sure that it can be drawn. False while it is being fetched, and if it cannot be read.
     bool prepare();
     bool failed() const { return failed_; }
+    bool isReading() const { return reading_.valid(); }
     /// Lets go of the pixels and the graphics card's copy of an asset, which is read again when it is next needed.
     void release();
     /// The decoded size of all its levels while it holds them, here or on the graphics card.
