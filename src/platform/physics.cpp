@@ -156,13 +156,16 @@ std::vector<LineHit> lineCastAll(Vec2 from, Vec2 to, LayerMask layers) {
     return runtime().physics.hitsAlong(from, to, layers);
 }
 
+Collider* bodyAt(Vec2 worldPoint, LayerMask layers) {
+    return runtime().physics.nearestOverlap(worldPoint, 0, layers, true);
+}
+
 Collider* pickAt(Vec2 worldPoint, LayerMask layers) {
-    const PhysicsWorld& physics = runtime().physics;
     // The body under the finger, else the nearest that the fingertip touches: so a moving one can be caught.
-    if (Collider* under = physics.nearestOverlap(worldPoint, 0, layers, true)) return under;
+    if (Collider* under = bodyAt(worldPoint, layers)) return under;
     const Camera* camera = mainCamera();
     const float fingertip = camera ? kFingertip * 2 * camera->orthographicSize / screenSize().y : 0;
-    if (Collider* near = physics.nearestOverlap(worldPoint, fingertip, layers, true)) return near;
+    if (Collider* near = runtime().physics.nearestOverlap(worldPoint, fingertip, layers, true)) return near;
     return overlapCircle(worldPoint, 0, layers);
 }
 

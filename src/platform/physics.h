@@ -128,6 +128,8 @@ std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, LayerMask lay
 LineHit lineCast(Vec2 from, Vec2 to, LayerMask layers = kAllLayers);
 /// Nearest first.
 std::vector<LineHit> lineCastAll(Vec2 from, Vec2 to, LayerMask layers = kAllLayers);
+/// The body under a world point, else null.
+Collider* bodyAt(Vec2 worldPoint, LayerMask layers = kAllLayers);
 /// What a finger at a world point means: the body under it, else the nearest body within a fingertip, else any
 /// collider there.
 Collider* pickAt(Vec2 worldPoint, LayerMask layers = kAllLayers);

@@ -122,13 +122,25 @@ Routine BattleCamera::glide(float endRot, Vec2 endPosition, float endSize, float
     battle_.audioManager->UpdateVolumeAtCamMove();
 }
 
-UnitMovement* unitAt(Vec2 worldPoint) {
-    constexpr LayerMask kUnitLayers =
-        layerMask(PhysicsLayer::Hidden, PhysicsLayer::PlayerUnits, PhysicsLayer::EnemyUnits,
-                  PhysicsLayer::RagingPlayerElephant, PhysicsLayer::RagingEnemyElephant);
-    UnitMovement* unit = UnitMovement::of(pickAt(worldPoint, kUnitLayers));
+namespace {
+
+constexpr LayerMask kUnitLayers = layerMask(PhysicsLayer::Hidden, PhysicsLayer::PlayerUnits, PhysicsLayer::EnemyUnits,
+                                            PhysicsLayer::RagingPlayerElephant, PhysicsLayer::RagingEnemyElephant);
+
+UnitMovement* pickable(Collider* collider) {
+    UnitMovement* unit = UnitMovement::of(collider);
     if (!unit || unit->isGone || unit->isSurround) return nullptr;
     return unit->isHidden && !unit->playerUnit ? nullptr : unit;
+}
+
+}  // namespace
+
+UnitMovement* unitAt(Vec2 worldPoint) {
+    return pickable(pickAt(worldPoint, kUnitLayers));
+}
+
+UnitMovement* unitUnder(Vec2 worldPoint) {
+    return pickable(bodyAt(worldPoint, kUnitLayers));
 }
 
 }  // namespace velmora

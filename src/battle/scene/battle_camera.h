@@ -48,5 +48,8 @@ private:
 
 /// The unit that a finger at a world point means, or null. Hidden enemies and the fallen cannot be picked.
 UnitMovement* unitAt(Vec2 worldPoint);
+/// The unit whose counter is under a world point, or null, with the same exceptions. Units stand still in their cells
+/// while the army is drawn up, so there a press beside a counter is on the ground.
+UnitMovement* unitUnder(Vec2 worldPoint);
 
 }  // namespace velmora

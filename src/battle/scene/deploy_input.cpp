@@ -35,7 +35,7 @@ void DeployInput::onUpdate() {
 
 void DeployInput::press() {
     const Vec2 point = battle_.view->pointerInWorld();
-    UnitMovement* unit = unitAt(point);
+    UnitMovement* unit = unitUnder(point);
     if (unit && unit->myTeam == grids_.team())
         pressUnit(*unit, point);
     else

@@ -58,8 +58,8 @@ void SenateScreen::onCreate() {
     Box& convoy = row(icon(campaign_icon::kConvoy), label(Texts::text_SE_Convoys).singleLine(),
                       BIND(objectWithText_timeRFT, figureLabel()).tint(theme::kGold));
     BIND(UI_Senate, buildFrame(heading(Texts::text_SE_Title), ON(ClickOn_ReturnFromSenate)))
-        .with(scroll(BIND(image_senateSupport, image()).fit(Image::Fit::Stretch).height(250), support,
-                     BIND(convoyUnderWay, convoy).justify(Align::Center), buildGifts(), buildRequests())
+        .with(scroll(BIND(image_senateSupport, image()).fit(Image::Fit::Stretch).height(250), support, buildGifts(),
+                     buildRequests(), BIND(convoyUnderWay, convoy).justify(Align::Center))
                   .gap(10));
     BIND(UI_SE_WarningConvoy,
          ui.mapInterface->addMessage(Frieze::Convoy, label(Texts::text_SE_WarningConvoy).centered(),
@@ -141,7 +141,8 @@ void SenateScreen::CheckSenateSupport() {
 
 void SenateScreen::CheckRFTConvoyTime() {
     const auto& convoy = record<LocalCampaignSave>()._RFTconvoy;
-    // It keeps its room while no convoy is on the road, so that the panel and its buttons stay where they are.
+    // It keeps its room at the foot of the panel while no convoy is on the road, so that the panel and its buttons
+    // stay where they are.
     convoyUnderWay->alpha = convoy ? 1 : 0;
     if (convoy) objectWithText_timeRFT->setText(monthsText(convoy->time));
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/scene/battle_camera.h"
 #include "battle/scene/battle_scene_fixture.h"
 #include "battle/scene/deploy_grid_manager.h"
@@ -67,7 +69,8 @@ TEST_F(Deployment, DeselectKeepsTheStartButtonsPlaceUntilItIsTapped) {
 TEST_F(Deployment, ADragMovesTheGroupAndANearMissMovesNobody) {
     UnitMovement& general = *own(Type::HQ)[0];
     const Vec2 home = general.position();
-    game.tapWorld(home + Vec2{0.4f, 0});
+    // Off the middle of his counter, but on it.
+    game.tapWorld(home + Vec2{0.2f, 0});
     EXPECT_EQ(selected(), 1u);
     EXPECT_EQ(general.position(), home);
 
@@ -78,6 +81,38 @@ TEST_F(Deployment, ADragMovesTheGroupAndANearMissMovesNobody) {
     game.dragWorld(lead, lead + shift + Vec2{0.2f, 0.1f});
     EXPECT_LT(distance(heavy.position(), from + shift), 0.001f);
     EXPECT_EQ(general.position(), home);
+}
+
+// Drawn up, the units stand still in their cells: the cell beside one is ground, where a tap clears the selection and a
+// hold opens a box, on a wide screen too, where a fingertip reaches across more than a cell.
+TEST_F(Deployment, TheCellBesideAUnitIsGround) {
+    for (const Vec2& screen : {Vec2{1080, 2400}, Vec2{1920, 1080}}) {
+        game.application().resize({int(screen.x), int(screen.y)});
+        game.frame();
+        const Vec2 home = own(Type::HQ)[0]->position();
+        const DeployGridManager& grids = *battle->deployGridManager;
+        Vec2 beside{};
+        for (const Vec2& step : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec2 cell = home + step * kGridCellSize;
+            const auto taken = [&](const UnitMovement* unit) {
+                return grids.cellAt(unit->position()) == grids.cellAt(cell);
+            };
+            if (grids.hasTile(grids.cellAt(cell)) &&
+                std::none_of(registry.playerUnitsList.begin(), registry.playerUnitsList.end(), taken))
+                beside = cell;
+        }
+        ASSERT_NE(beside, Vec2{}) << "the general has an empty cell beside him";
+
+        game.tapWorld(home);
+        EXPECT_EQ(selected(), 1u);
+        game.tapWorld(beside);
+        EXPECT_EQ(selected(), 0u) << screen.x << " x " << screen.y;
+        game.dragWorld(beside, beside + Vec2{0.1f, 0.1f});
+        EXPECT_EQ(selected(), 0u);
+        EXPECT_TRUE(game.canTap("ClickOn_Deselect")) << "the hold opened a box";
+        EXPECT_EQ(own(Type::HQ)[0]->position(), home);
+        game.tap("ClickOn_Deselect");
+    }
 }
 
 TEST_F(Deployment, APlanReachesOnlyTheSelectionAndOnlyItsPhase) {
