@@ -1,7 +1,7 @@
 # The browser version, for ./play --web and ./check --web.
 
 WEB_LIBRARIES=(box2d freetype libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
-PLAYWRIGHT_PACKAGE=playwright-core@1.64.1
+PLAYWRIGHT_PACKAGE=playwright-core@1.61.1
 
 # Emscripten's own ports come from the internet, so the libraries are built from Debian's source packages, fetched
 # through a private copy of the system's package sources.
