@@ -1,4 +1,5 @@
 // The page round the game: downloads it, hands it its assets and its storage, and tells the player what went wrong.
+// Where the browser allows, offline.js then keeps the whole site, so that the game also starts without a network.
 'use strict';
 
 const MESSAGES = {
@@ -42,8 +43,11 @@ function showMessage(kind) {
   element('cover').onclick = () => location.reload();
 }
 
+/** This build's name, from index.json: the offline worker of another build leaves the page's requests to the network. */
+let build = '';
+
 async function download(url, onBytes = () => {}) {
-  const response = await fetch(url);
+  const response = await fetch(url, {headers: build ? {'x-build': build} : {}});
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
   const parts = [];
   for (const reader = response.body.getReader(); ;) {
@@ -52,6 +56,37 @@ async function download(url, onBytes = () => {}) {
     parts.push(value);
     onBytes(value.length);
   }
+}
+
+/** What the page downloads itself on a first visit goes to the offline store of its build, which checks it. */
+function keepForOffline(name, bytes) {
+  if (!build || !window.caches || !navigator.serviceWorker || navigator.serviceWorker.controller) return;
+  const copy = new Response(bytes);
+  caches.open(`velmora-${build}`).then((cache) => cache.put(name, copy)).catch(() => {});
+}
+
+/** The offline worker is started only behind play, so that it does not hold up the first screen. It is missing where
+ * the page is not served over HTTPS or from this machine. */
+function keepOffline() {
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.register('offline.js').catch((error) => console.info(`Velmora needs the network: ${error}`));
+  }
+}
+
+/** A newer build, stored whole while this one played, is taken up at the start, before anything of this one loads. */
+async function changeToNewerBuild() {
+  const registration = navigator.serviceWorker && navigator.serviceWorker.controller &&
+    await navigator.serviceWorker.getRegistration();
+  if (!registration || !registration.waiting) return false;
+  const changed = new Promise((resolve) =>
+    navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), {once: true}));
+  registration.waiting.postMessage('take over');
+  if (!await Promise.race([changed, new Promise((resolve) => setTimeout(resolve, 20000, false))])) {
+    console.info('The newer build will start once every page of this one is closed');
+    return false;
+  }
+  location.reload();
+  return true;
 }
 
 function loadScript(url) {
@@ -67,6 +102,11 @@ class Page {
     this.assetStates = new Map();
     this.storing = Promise.resolve();
     this.graphicsReset = false;
+    this.askedToKeepStorage = false;
+    this.attention = false;
+    this.wakeLock = null;
+    this.backGuarded = Boolean(history.state && history.state.guard);
+    this.backRequested = false;
   }
 
   hasAsset(file) {
@@ -94,6 +134,7 @@ class Page {
   }
 
   addAsset(file, bytes) {
+    keepForOffline(`assets/${file}`, bytes);
     const path = `/assets/${file}`;
     this.game.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     this.game.FS.writeFile(path, bytes, {canOwn: true});
@@ -123,8 +164,65 @@ class Page {
     return this.storing;
   }
 
-  persist() {
-    this.synchronise(false);
+  /** After the first save the browser is asked not to clear the site's storage; the game goes on whatever it says. */
+  async persist() {
+    await this.synchronise(false);
+    if (this.askedToKeepStorage || !navigator.storage || !navigator.storage.persist) return;
+    this.askedToKeepStorage = true;
+    navigator.storage.persist().then((kept) => kept || console.info('The browser may clear the saves to make room'),
+      (error) => console.warn(`The browser would not say whether it keeps the saves: ${error}`));
+  }
+
+  holdAttention(held) {
+    this.attention = held;
+    window.onbeforeunload = held ? (event) => {
+      event.preventDefault();
+      event.returnValue = '';
+    } : null;
+    this.followAttention();
+  }
+
+  /** Keeps the screen lit while the game holds attention and the page is seen; the browser lets go when it is hidden. */
+  async followAttention() {
+    const wanted = this.attention && !document.hidden;
+    if (wanted && !this.wakeLock && navigator.wakeLock) {
+      this.wakeLock = 'asking';
+      try {
+        const lock = await navigator.wakeLock.request('screen');
+        if (this.attention && !document.hidden) {
+          this.wakeLock = lock;
+          lock.addEventListener('release', () => this.wakeLock === lock && (this.wakeLock = null));
+          return;
+        }
+        lock.release();
+      } catch (error) {
+        console.info(`The screen may dim: ${error}`);
+      }
+      this.wakeLock = null;
+    } else if (!wanted && this.wakeLock && this.wakeLock !== 'asking') {
+      const lock = this.wakeLock;
+      this.wakeLock = null;
+      lock.release();
+    }
+  }
+
+  /** A history entry of the page's own, so that going back reaches the game and not the page before. The browser
+   * counts it only when added after a touch. */
+  guardBack() {
+    if (this.backGuarded) return;
+    history.pushState({guard: true}, '');
+    this.backGuarded = true;
+  }
+
+  wentBack() {
+    this.backGuarded = false;
+    this.backRequested = true;
+  }
+
+  takeBackRequest() {
+    const requested = this.backRequested;
+    this.backRequested = false;
+    return requested;
   }
 
   takeGraphicsReset() {
@@ -137,6 +235,18 @@ class Page {
   followVisibility() {
     const sound = this.game.SDL2 && this.game.SDL2.audioContext;
     if (sound) document.hidden || this.ended ? sound.suspend() : sound.resume();
+    this.followAttention();
+    if (document.hidden) this.synchronise(false);
+  }
+
+  /** On the first tap in a browser's tab, the game takes the whole screen; an installed app has it already. */
+  takeWholeScreen() {
+    if (this.tookWholeScreen) return;
+    this.tookWholeScreen = true;
+    const app = matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches || navigator.standalone;
+    if (app || !document.fullscreenEnabled || document.fullscreenElement) return;
+    document.documentElement.requestFullscreen({navigationUI: 'hide'}).catch((error) =>
+      console.info(`The browser keeps its bars: ${error}`));
   }
 
   gameEnded() {
@@ -147,7 +257,9 @@ class Page {
 }
 
 async function start() {
+  if (await changeToNewerBuild()) return;
   const index = JSON.parse(new TextDecoder().decode(await download('index.json')));
+  build = index.build;
   const first = Object.keys(index.assets).filter((file) => NEEDED_AT_ONCE.test(file));
   element('progress').max = first.reduce((total, file) => total + index.assets[file], index.program);
   const count = (bytes) => element('progress').value += bytes;
@@ -157,14 +269,23 @@ async function start() {
   const canvas = element('canvas');
   const game = window.game = await createGame({canvas, wasmBinary});
   const page = game.page = new Page(game, index.assets);
+  keepForOffline('velmora.wasm', wasmBinary);
   first.forEach((file, i) => page.addAsset(file, contents[i]));
   await page.openStorage();
 
   canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
   canvas.addEventListener('webglcontextrestored', () => page.graphicsReset = true);
   document.addEventListener('visibilitychange', () => page.followVisibility());
-  canvas.addEventListener('pointerup', () => page.followVisibility());
-  canvas.addEventListener('pointerdown', () => page.fetchWhatIsNeededSoon(), {once: true});
+  canvas.addEventListener('pointerup', () => {
+    page.followVisibility();
+    page.guardBack();
+    page.takeWholeScreen();
+  });
+  canvas.addEventListener('pointerdown', () => {
+    page.fetchWhatIsNeededSoon();
+    keepOffline();
+  }, {once: true});
+  window.addEventListener('popstate', (event) => event.state && event.state.guard ? page.backGuarded = true : page.wentBack());
   element('cover').hidden = true;
   game.callMain([]);
 }
