@@ -39,9 +39,10 @@ std::span<const MapPoint> dic_defendersPos(int battleNumber);
 std::span<const MapPoint> dic_siegeGates(int battleNumber);
 std::span<const MapPoint> dic_destroyableAreasPos(int battleNumber);
 
-/// The walled ridge of Saguntum can only be passed round its left end, by way of these points.
+/// The walled ridge of Saguntum can only be passed round its left end, by way of these points: one below the end and
+/// one above it, each out in the open, where it sees all of its own side.
 inline constexpr int kRidgeBattle = 5;
 inline constexpr Vec2 kRidgeDetourFromBelow{-16.8f, 2.56f};
-inline constexpr Vec2 kRidgeDetourFromAbove{-16.8f, 5.2f};
+inline constexpr Vec2 kRidgeDetourFromAbove{-16.8f, 5.6f};
 
 }  // namespace velmora

@@ -75,6 +75,9 @@ void BattleEnd::HealingAfterBattle() {
     game_.capturedPrisoners = registry_.emprisonedEnemy;
 
     auto& statistics = record<CampaignStatistics>();
+    // Counted here rather than on the way back, so that the statistics that a defeat or the last victory opens
+    // include this battle too.
+    if (isCampaignBattle()) ++statistics.battlesFought;
     statistics.enemiesKilled += registry_.enemySoldiers_Dead;
     statistics.playerTroopsLost += registry_.playerSoldiers_Dead;
 

@@ -146,6 +146,8 @@ void DeployGridManager::selectType(int side, UnitType type) {
 void DeployGridManager::selectBox(int side, Rect screenBox) {
     select(
         side, [&](const UnitMovement& unit) { return IsWithinSelectionBounds(unit, screenBox); }, false);
+    // A box that caught nobody is answered too, so that the player sees that it was drawn.
+    if (list_selectedUnit.empty()) battleMainScript.deployScreen->offerDeselect();
 }
 
 bool DeployGridManager::IsWithinSelectionBounds(const UnitMovement& unit, Rect screenBox) const {

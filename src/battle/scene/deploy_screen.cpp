@@ -134,8 +134,7 @@ void DeployScreen::showBetweenArmies(Node& sheet) {
 }
 
 void DeployScreen::OpenUnitsOrdersScreen(const UnitList& selectedUnit, bool isSameType, bool isPlayer) {
-    startBattle->setActive(false);
-    buttonObj_deselect->setActive(true);
+    offerDeselect();
     UI_ArmyFormationsScreen->setActive(false);
     UI_ArmyFormations->selected = false;
     plans_->show(selectedUnit, isSameType, isPlayer);
@@ -146,6 +145,11 @@ void DeployScreen::CloseUnitsOrdersScreen() {
     plans_->unitsOrders->setActive(false);
     buttonObj_deselect->setActive(false);
     offerStart();
+}
+
+void DeployScreen::offerDeselect() {
+    startBattle->setActive(false);
+    buttonObj_deselect->setActive(true);
 }
 
 void DeployScreen::offerStart() {
@@ -169,7 +173,8 @@ void DeployScreen::ClickOn_ArmyFormations() {
         showBetweenArmies(*UI_ArmyFormationsScreen);
     } else {
         UI_ArmyFormationsScreen->setActive(false);
-        offerStart();
+        // Deselect keeps its place while there is a selection: the start button would come under the same finger.
+        if (!buttonObj_deselect->activeSelf()) offerStart();
     }
 }
 

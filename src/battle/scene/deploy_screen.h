@@ -23,6 +23,8 @@ public:
     void OpenUnitsOrdersScreen(const UnitList& selectedUnit, bool isSameType, bool isPlayer);
     void CloseUnitsOrdersScreen();
     void AssignBannerForSwitchButton(bool isEnemyDeploy);
+    /// Puts the deselect button where the start button stands.
+    void offerDeselect();
     /// Shows the start button, unless the player has yet to end the deployment of an ambush.
     void offerStart();
     /// Leaves only room for the start button.

@@ -72,7 +72,9 @@ void CampManager::Camp_ReceiveDmg() {
     ++campDmgReceiver;
     if (isDestroyed() || campDmgReceiver < kHitsForLevel[toInt(worse(destructionLvl))]) return;
     setLevel(worse(destructionLvl));
-    if (destructionLvl == CampDamageLevel::Damaged) record<UnitsListBattle>().EAI_CallForHelp(object().position());
+    // Only the enemy keeps a reserve, and it comes to save its own camp, not to burn ours.
+    if (destructionLvl == CampDamageLevel::Damaged && myTeam == kEnemyTeam)
+        record<UnitsListBattle>().EAI_CallForHelp(object().position());
     if (isDestroyed()) fall();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/units/unit_state.h"
+#include "battle/units/walls.h"
 #include "platform/behaviour.h"
 #include "shell/state/units_reference.h"
 
@@ -113,7 +114,8 @@ public:
     void Retreat();
 
     // unit_siege.cpp
-    Vec2 ObtainClosestGatePos() const;
+    /// The passage of the gate by which the unit would cross the walls; nothing on a map without gates.
+    std::optional<GatePassage> ObtainClosestGatePos() const;
     void CallDefendersPositions(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp
@@ -298,8 +300,8 @@ private:
     void EndWallBigDebuf();
     void EndClimbingWall();
     void detourToTarget();
-    /// Goes by way of the nearest gate, or else round the end of the ridge.
-    Routine MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown);
+    /// Goes by way of the points in turn, through a gate or round the end of the ridge, then straight on.
+    Routine MoveToGate(Vec2 moveToPos, std::vector<Vec2> wayPoints);
     Routine MoveToSiegeDefense(Vec2 moveToPos, float rotZ);
 
     // unit_camps.cpp

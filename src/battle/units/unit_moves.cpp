@@ -88,10 +88,11 @@ Routine UnitMovement::MoveToOrder(Vec2 moveToPos, bool checkObstacles, MoveMode 
                                   float movePrecision) {
     if (checkObstacles) {
         const bool endsInside = isInsideWalls(moveToPos);
-        const bool isGate = endsInside != isInsideWall;
-        const auto detour = endsInside ? std::nullopt : ridgeDetour(position(), moveToPos);
-        if (isGate || detour) {
-            co_await MoveToGate(moveToPos, isGate, detour == kRidgeDetourFromBelow);
+        auto way = endsInside != isInsideWall ? wayThroughWalls(position(), isInsideWall, moveToPos)
+                   : endsInside               ? std::vector<Vec2>{}
+                                              : ridgeDetour(position(), moveToPos);
+        if (!way.empty()) {
+            co_await MoveToGate(moveToPos, std::move(way));
             co_return;
         }
     }

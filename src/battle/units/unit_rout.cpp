@@ -16,6 +16,7 @@ constexpr float kRoutingRadius = 0.2f;
 constexpr float kFlightStep = 3;
 constexpr float kDangerRadius = 2.5f;
 constexpr float kGateReach = 0.2f;
+constexpr float kBeforeGateReach = 0.5f;
 constexpr float kRallyMoraleGain = 20;
 
 }  // namespace
@@ -86,22 +87,26 @@ bool UnitMovement::hasCampToFleeTo() const {
 }
 
 Routine UnitMovement::fleeToGate(float courageGain, bool needsCamp) {
-    const Vec2 gate = ObtainClosestGatePos();
-    retreatRotation = ObtainRetreatRot_ToPos(gate, true);
-    float sinceLook = 0;
-    while (distance(position(), gate) > kGateReach) {
-        co_await nextFrame();
-        sinceLook += deltaTime();
-        if (sinceLook < kFlightStep) continue;
-        sinceLook = 0;
-        retreatRotation = ObtainRetreatRot_ToPos(gate, true);
-        tireInFlight();
-        const auto pursuers = overlapCircleAll(position(), kDangerRadius, enemyLayer).size();
-        pursuers ? loseCourage(0.5f * float(pursuers)) : gainCourage(courageGain);
-        if (!isRouting() || (pursuers && comeBackChanse < 0)) co_return;
-        if (needsCamp && !hasCampToFleeTo()) {
-            mightComeBack = false;
-            co_return;
+    const auto passage = ObtainClosestGatePos();
+    if (!passage) co_return;
+    // A routing unit steers only now and then, so it makes for the point square before the gate with room to spare.
+    for (const auto& [mark, reach] : {std::pair{passage->before, kBeforeGateReach}, {passage->gate, kGateReach}}) {
+        retreatRotation = ObtainRetreatRot_ToPos(mark, true);
+        float sinceLook = 0;
+        while (distance(position(), mark) > reach) {
+            co_await nextFrame();
+            sinceLook += deltaTime();
+            if (sinceLook < kFlightStep) continue;
+            sinceLook = 0;
+            retreatRotation = ObtainRetreatRot_ToPos(mark, true);
+            tireInFlight();
+            const auto pursuers = overlapCircleAll(position(), kDangerRadius, enemyLayer).size();
+            pursuers ? loseCourage(0.5f * float(pursuers)) : gainCourage(courageGain);
+            if (!isRouting() || (pursuers && comeBackChanse < 0)) co_return;
+            if (needsCamp && !hasCampToFleeTo()) {
+                mightComeBack = false;
+                co_return;
+            }
         }
     }
     if (mightComeBack && ownCamp()) retreatRotation = ObtainRetreatRot_ToPos(ownCamp()->object().position(), true);

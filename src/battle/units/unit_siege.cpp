@@ -58,8 +58,8 @@ void UnitMovement::EndClimbingWall() {
     wallMass = onWallsModifier = 1;
 }
 
-Vec2 UnitMovement::ObtainClosestGatePos() const {
-    return closestGate(position(), isInsideWall);
+std::optional<GatePassage> UnitMovement::ObtainClosestGatePos() const {
+    return closestPassage(position(), isInsideWall);
 }
 
 void UnitMovement::detourToTarget() {
@@ -67,23 +67,24 @@ void UnitMovement::detourToTarget() {
         isAtGate)
         return;
     if (isInsideWall == target->isInsideWall) {
-        const auto detour = isInsideWall ? std::nullopt : ridgeDetour(position(), target->position());
-        if (detour) startMovement(MoveToOrder(*detour, false, moveMode, kOrderPrecision));
+        const auto detour = isInsideWall ? std::vector<Vec2>{} : ridgeDetour(position(), target->position());
+        if (!detour.empty()) startMovement(MoveToOrder(detour.front(), false, moveMode, kOrderPrecision));
     } else if (!inCombat && !canDeployLadders && !isRangeAttacking && !target->isClimbingWall) {
-        const Crossing crossing = crossingFrom(position(), isInsideWall);
+        const Crossing crossing = crossingFrom(position(), isInsideWall, target->position());
         startMovement(MoveToOrder(crossing.point, false, moveMode, crossing.precision));
     }
 }
 
-Routine UnitMovement::MoveToGate(Vec2 moveToPos, bool isGate, bool fromDown) {
-    const Vec2 wayPoint = isGate ? ObtainClosestGatePos() : fromDown ? kRidgeDetourFromBelow : kRidgeDetourFromAbove;
-    beginOrderedMove(moveToPos, kGatePrioritySeconds);
-    if (!playerUnit) moveModeII = MoveMode::Run;
-    while (movingTowardsClick) {
-        headFor(wayPoint, 0.15f);
-        co_await nextFrame();
+Routine UnitMovement::MoveToGate(Vec2 moveToPos, std::vector<Vec2> wayPoints) {
+    for (const Vec2& wayPoint : wayPoints) {
+        beginOrderedMove(moveToPos, kGatePrioritySeconds);
+        if (!playerUnit) moveModeII = MoveMode::Run;
+        while (movingTowardsClick) {
+            headFor(wayPoint, 0.15f);
+            co_await nextFrame();
+        }
+        ControlCoroutineCleanUp();
     }
-    ControlCoroutineCleanUp();
     co_await MoveToOrder(moveToPos, false, MoveMode::Run, 0.2f);
 }
 

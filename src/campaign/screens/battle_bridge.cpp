@@ -119,7 +119,6 @@ void BattleBridge::ReceiveCampaignLocalDataFromBattle() {
 
 void BattleBridge::ComeBackFromBattle() {
     auto& skills = record<ArmySkills>();
-    ++record<CampaignStatistics>().battlesFought;
     skills.aSkills_points += kSkillPointsForVictory;
     record<UnitsListBattle>().ResetUnitsBattleInfo();
     ComeBackFromBattleSecurity();

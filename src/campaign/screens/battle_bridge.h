@@ -17,7 +17,7 @@ public:
     void LoadBattleScene();
 
     void ReceiveCampaignLocalDataFromBattle();
-    /// Grants the rewards of the victory.
+    /// Grants the rewards of the victory. The battle itself was counted where it ended.
     void ComeBackFromBattle();
 
 private:

@@ -68,6 +68,8 @@ void CampaignSave::AutoSave() {
 
 void CampaignSave::LoadData(const GameData& data) {
     mapPlainValues(treasury(), data, [](auto& live, const auto& saved) { live = saved; });
+    // Neither a new campaign's record nor an older save has one: the difficulty stays the one the menu holds.
+    if (data.difficulty) record<LocalCampaignSave>().difficulty = *data.difficulty;
     record<RegionsManager>().loadFrom(data);
     auto& convoy = record<LocalCampaignSave>()._RFTconvoy;
     convoy.reset();
@@ -77,6 +79,7 @@ void CampaignSave::LoadData(const GameData& data) {
 
 void CampaignSave::SaveData(GameData& data) {
     mapPlainValues(treasury(), data, [](const auto& live, auto& saved) { saved = live; });
+    data.difficulty = record<LocalCampaignSave>().difficulty;
     record<RegionsManager>().saveTo(data);
     ui.roster->saveTo(data);
     data.campaignMapPosition = record<AdressablesManager>().campaignMapPosition;

@@ -96,13 +96,11 @@ void OptionsMenu::LoadLanguage(const GameLanguage& language) {
     loadSettings(*settings_, language);
     applySettings();
     record<MManimationPosition>().MManimationPositionInt = language.MManimationPositionInt;
-    record<LocalCampaignSave>().difficulty = language.difficulty;
 }
 
 void OptionsMenu::SaveLanguage(GameLanguage& language) {
     saveSettings(*settings_, language);
     language.MManimationPositionInt = record<MManimationPosition>().MManimationPositionInt;
-    language.difficulty = record<LocalCampaignSave>().difficulty;
 }
 
 }  // namespace velmora

@@ -17,6 +17,7 @@ public:
     /// Opens the encyclopedia at one of its screens.
     void ClickOn_Help(int i);
 
+    /// Neither touches the difficulty: the campaign keeps its own, and the settings the last one chosen in the menu.
     void LoadLanguage(const GameLanguage& language) override;
     void SaveLanguage(GameLanguage& language) override;
 

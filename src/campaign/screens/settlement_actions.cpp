@@ -119,6 +119,8 @@ void SettlementActions::CheckEnemyAttackInRegion() {
     ui.notifications->Event_Message(StoryMoment::Arrival);
     treasury().CheckIfEndMonthPending();
     ui.randomEvents->CheckIfRandomEvent(EventSituation::Arrival);
+    // The march hid the news; the arrival has just made some.
+    ui.notifications->UI_LeftScreen->setActive(true);
 }
 
 void SettlementActions::ClickOn_CaptureRegion_QM() {

@@ -49,6 +49,7 @@ void copySavedFields(const From& from, To& to) {
     to.totalEquipment = from.totalEquipment;
     to.convoysListData = from.convoysListData;
     to.currentSettlementCaptured = from.currentSettlementCaptured;
+    to.endMonthPending = from.endMonthPending;
 }
 
 }  // namespace
@@ -77,7 +78,6 @@ void RegionsManager::NewCampaignStats() {
 
 void RegionsManager::LoadCampaignStats() {
     canEndMonth = true;
-    endMonthPending = false;
     for (Region region : kRegions) computeIncomes(region);
 }
 

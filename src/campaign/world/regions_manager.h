@@ -57,11 +57,11 @@ struct RegionsManager {
     bool currentSettlementCaptured = false;
     int currentSettlement = 0;
 
-    /// Takes the regions and their convoys from a save, and gives them to one.
+    /// Takes the regions, their convoys and a month's end still pending from a save, and gives them to one.
     void loadFrom(const GameData& data);
     void saveTo(GameData& data);
 
-    /// Each also drops a month's end left pending by an earlier game.
+    /// Also drops a month's end left pending by an earlier game.
     void NewCampaignStats();
     void LoadCampaignStats();
 

@@ -13,6 +13,9 @@ using Texts = TextManagerMainMenu;
 constexpr Localized kNoSaves{"No campaign has been saved yet.", "Aún no hay ninguna campaña guardada.",
                              "Aucune campagne n’a encore été sauvegardée.", "Nenhuma campanha foi salva ainda.",
                              "Nessuna campagna è stata ancora salvata."};
+constexpr Localized kUnreadable{"This save could not be read.", "No se ha podido leer esta partida guardada.",
+                                "Cette sauvegarde n’a pas pu être lue.", "Não foi possível ler este salvamento.",
+                                "Impossibile leggere questo salvataggio."};
 
 }  // namespace
 
@@ -26,9 +29,18 @@ SaveSlot::SaveSlot(Node& list, std::string id, const Icon& emblem, const Localiz
                                          .padding(32, 24)
                                          .items(Align::Stretch)
                                          .with(summary, divider(), details.justify(Align::Stretch))));
+    // Looks like the slot's card, but cannot be tapped.
+    list.append(BIND(unreadableContent_, column()
+                                             .background(Sprite("widgets/card"))
+                                             .padding(32, 24)
+                                             .gap(6)
+                                             .items(Align::Stretch)
+                                             .with(row(icon(emblem, 72), label(name).bold().grow()), divider(),
+                                                   label(kUnreadable).tint(theme::kBad).centered())));
 }
 
-void SaveSlot::SetData(const GameData* data) {
+void SaveSlot::SetData(const GameData* data, bool wasSetAside) {
+    unreadableContent_->setActive(data == nullptr && wasSetAside);
     hasDataContent->setActive(data != nullptr);
     if (!data) return;
     whereabouts_->setText(data->isTutorial
@@ -51,14 +63,16 @@ SaveSlotsMenu::SaveSlotsMenu(MenuStage& stage, const std::function<Action(std::s
 }
 
 void SaveSlotsMenu::ActivateMenu() {
-    const std::map<std::string, GameData> profiles = stage_.services.saves->GetAllProfilesGameData();
-    bool hasSave = false;
+    const DataPersistenceManager& saves = *stage_.services.saves;
+    const std::map<std::string, GameData> profiles = saves.GetAllProfilesGameData();
+    bool anySlotShown = false;
     for (SaveSlot& slot : saveSlots) {
         const auto found = profiles.find(slot.GetProfileId());
-        slot.SetData(found == profiles.end() ? nullptr : &found->second);
-        hasSave |= found != profiles.end();
+        const bool wasSetAside = saves.wasSetAside(slot.GetProfileId());
+        slot.SetData(found == profiles.end() ? nullptr : &found->second, wasSetAside);
+        anySlotShown |= found != profiles.end() || wasSetAside;
     }
-    noSaves_->setActive(!hasSave);
+    noSaves_->setActive(!anySlotShown);
     stage_.open(UI_SaveSlotsMenu, kForwardSound);
 }
 

@@ -13,13 +13,15 @@ public:
     SaveSlot(Node& list, std::string profileId, const Icon& emblem, const Localized& name, Action load);
 
     const std::string& GetProfileId() const { return profileId; }
-    /// Shows the slot if its profile could be read.
-    void SetData(const GameData* data);
+    /// Shows the slot if its profile could be read, or says that it could not.
+    void SetData(const GameData* data, bool wasSetAside);
 
 private:
     std::string profileId;
     /// What the slot shows of its save; hidden when there is none.
     Ref<Button> hasDataContent;
+    /// Takes its place when the save could not be read.
+    Ref<Box> unreadableContent_;
     Ref<Label> whereabouts_, date_, gold_, units_;
 };
 

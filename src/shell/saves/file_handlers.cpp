@@ -26,6 +26,12 @@ std::optional<Record> readRecord(const std::string& path, Record (*fromJson)(std
     }
 }
 
+/// Keeps a file that could not be read beside its old place, where the next write will not reach it.
+void setAside(const std::string& path) {
+    if (fileExists(path) && !renameFile(path, path + kDamagedSuffix))
+        logWarning("could not set aside the damaged file " + path);
+}
+
 bool writeRecord(const std::string& path, const std::string& text, const char* attempt) {
     const std::optional<std::string> failure = writeTextFile(path, text);
     if (failure) logFailure(attempt, path, *failure);
@@ -42,11 +48,22 @@ std::string FileDataHandler::pathOf(const std::string& profileId) const {
 }
 
 std::optional<GameData> FileDataHandler::Load(const std::string& profileId) const {
-    return readRecord(pathOf(profileId), gameDataFromJson, "load data from file");
+    const std::string path = pathOf(profileId);
+    std::optional<GameData> data = readRecord(path, gameDataFromJson, "load data from file");
+    if (!data) setAside(path);
+    return data;
 }
 
 bool FileDataHandler::Save(const GameData& data, const std::string& profileId) const {
-    return writeRecord(pathOf(profileId), toJsonText(data), "save data to file");
+    const std::string path = pathOf(profileId);
+    // Reading the old save sets it aside if it cannot be played.
+    if (fileExists(path)) static_cast<void>(Load(profileId));
+    return writeRecord(path, toJsonText(data), "save data to file");
+}
+
+bool FileDataHandler::wasSetAside(const std::string& profileId) const {
+    const std::string path = pathOf(profileId);
+    return !fileExists(path) && fileExists(path + kDamagedSuffix);
 }
 
 std::map<std::string, GameData> FileDataHandler::LoadAllProfiles() const {
@@ -69,8 +86,7 @@ FileLanguageHandler::FileLanguageHandler(std::string languageDirPath, std::strin
 std::optional<GameLanguage> FileLanguageHandler::LoadLanguage() const {
     const std::string path = joinPath(languageDirPath, languageFileName);
     std::optional<GameLanguage> language = readRecord(path, gameLanguageFromJson, "load language from file");
-    if (!language && fileExists(path) && !renameFile(path, path + ".damaged"))
-        logWarning("could not set aside the damaged file " + path);
+    if (!language) setAside(path);
     return language;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct GameData {
     std::string campaignMapPosition = "0";
     float difficultyMod_increase = 1;
     float difficultyMod_decrease = 1;
+    /// The one chosen when the campaign began. An older save has none, and is played at the settings' difficulty.
+    std::optional<Difficulty> difficulty;
     bool isTutorial = false;
     Vec2 playerPosition{13.769f, -26.991f};
     MarchOrder unitsOrder = kDefaultMarchOrder;
@@ -82,6 +85,8 @@ struct GameData {
     /// The convoys under way. Those that have arrived are paid, and are not kept.
     std::vector<ConvoyRecord> convoysListData;
     bool currentSettlementCaptured = true;
+    /// A month that ended while the army was busy, still to be settled.
+    bool endMonthPending = false;
 
     std::array<int, 2> scoutRisk{};
     std::array<std::string, 2> scoutReport;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -44,6 +45,11 @@ public:
     void operator()(const std::string& name, const T& value, Bounds = {}) {
         object[name] = encode(value);
     }
+    /// An empty one is left out of the file.
+    template <class T>
+    void operator()(const std::string& name, const std::optional<T>& value, Bounds = {}) {
+        if (value) object[name] = encode(*value);
+    }
 
     Json object = Json::object();
 
@@ -80,6 +86,14 @@ public:
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(name + ": " + error.what());
         }
+    }
+    /// Stays empty when the file leaves the member out.
+    template <class T>
+    void operator()(const std::string& name, std::optional<T>& value, Bounds bounds = {}) const {
+        if (object_.find(name) == object_.end()) return;
+        T found{};
+        (*this)(name, found, bounds);
+        value = found;
     }
 
     static void require(bool condition, const char* otherwise) {

@@ -32,6 +32,8 @@ public:
     bool SaveGame();
     bool HasGameData() const { return gameData.has_value(); }
     std::map<std::string, GameData> GetAllProfilesGameData() const { return dataHandler.LoadAllProfiles(); }
+    /// Whether the profile held a save that could not be read, and holds none since.
+    bool wasSetAside(const std::string& profileId) const { return dataHandler.wasSetAside(profileId); }
 
 private:
     void onCreate() override;

@@ -36,6 +36,7 @@ void listSave(Member& member, Data& data) {
     member("campaignMapPosition", data.campaignMapPosition);
     member("difficultyMod_increase", data.difficultyMod_increase, kDifficultyFactor);
     member("difficultyMod_decrease", data.difficultyMod_decrease, kDifficultyFactor);
+    member("difficulty", data.difficulty, boundsOf<Difficulty>());
     member("isTutorial", data.isTutorial);
     member("playerPosition", data.playerPosition, kOnTheMap);
     member("unitsOrder", data.unitsOrder, boundsOf<UnitType>());
@@ -117,6 +118,7 @@ void listSave(Member& member, Data& data) {
     member("totalEquipment", data.totalEquipment, kYield);
     member("convoysListData", data.convoysListData, kCargo);
     member("currentSettlementCaptured", data.currentSettlementCaptured);
+    member("endMonthPending", data.endMonthPending);
 
     member("scoutRisk", data.scoutRisk);
     member("scoutReport", data.scoutReport);

@@ -48,6 +48,7 @@ constexpr Localized kArmours[]{
 /// Something that an officer is good or bad at. Each stat changes by the same amount for every officer.
 struct Trait {
     Localized stat;
+    /// Written alike in every language, as the equipment's figures beside it are.
     const char* amount;
 };
 
@@ -74,9 +75,9 @@ constexpr Trait kExperience{
 constexpr auto effects(const Trait& bonus, const Trait& secondBonus, const Trait& penalty) {
     ComposedText<160> text;
     for (const Trait& trait : {bonus, secondBonus}) {
-        text << " " << trait.stat << " <color=#00FF00>+" << Figure{trait.amount} << "</color> \n";
+        text << " " << trait.stat << " <color=#00FF00>+" << trait.amount << "</color> \n";
     }
-    return text << " " << penalty.stat << " <color=#FF0000>-" << Figure{penalty.amount} << "</color>";
+    return text << " " << penalty.stat << " <color=#FF0000>-" << penalty.amount << "</color>";
 }
 
 constexpr std::array kOfficerEffects{

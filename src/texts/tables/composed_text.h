@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "texts/tables/figures.h"
 #include "widgets/localized.h"
 
 namespace velmora {
@@ -24,15 +23,6 @@ public:
     }
 
     constexpr ComposedText& operator<<(const char* piece) { return *this << Localized::same(piece); }
-
-    constexpr ComposedText& operator<<(Figure figure) {
-        for (int language = 0; language < kLanguageCount; ++language) {
-            writeFigure(figure.english, static_cast<Language>(language),
-                        [&](char byte) { texts_[language][lengths_[language]++] = byte; });
-            texts_[language][lengths_[language]] = '\0';
-        }
-        return *this;
-    }
 
     /// Points into this object, which must therefore be a constant of its own.
     constexpr Localized localized() const { return {texts_[0], texts_[1], texts_[2], texts_[3], texts_[4]}; }

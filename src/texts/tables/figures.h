@@ -26,9 +26,4 @@ inline std::string writtenFigure(std::string_view english, Language language) {
     return written;
 }
 
-/// A figure to put into a `ComposedText`, written as each language writes it.
-struct Figure {
-    const char* english;
-};
-
 }  // namespace velmora

@@ -53,6 +53,7 @@ TEST_F(BattleFlow, TakingRomeEndsTheCampaign) {
     game.tap("\"Roma victus est!\"");
     EXPECT_TRUE(record<AssignSceneToLoad>().isEndGame);
     EXPECT_EQ(game.textOf("number_CS_EnemiesKilled"), std::to_string(registry.enemySoldiers_Dead));
+    EXPECT_EQ(game.textOf("number_CS_Battles"), "1") << "the battle that ends the campaign counts";
     EXPECT_EQ(game.audit(), std::vector<std::string>{});
 }
 
@@ -73,6 +74,7 @@ TEST_F(BattleFlow, ADefeatLeadsToTheStatisticsAndTheMenu) {
     EXPECT_FALSE(game.find("UI_battleLoot"));
     game.tap("ClickOn_ShowCampaignStats");
     EXPECT_EQ(game.textOf("number_CS_TroopsLost"), "2000");
+    EXPECT_EQ(game.textOf("number_CS_Battles"), "1");
     game.tap("ClickOn_O_MainMenu");
     EXPECT_TRUE(registry.enemyUnitsList.empty());
     EXPECT_TRUE(save.LCS_list_PlayerArmy.empty());

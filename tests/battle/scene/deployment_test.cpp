@@ -37,6 +37,33 @@ TEST_F(Deployment, TapsBoxesAndButtonsSelect) {
     EXPECT_TRUE(game.canTap("ClickOn_StartBattle"));
 }
 
+// Deselect stands where the start button stands. Closing the formations, or drawing a box that catches nobody, must
+// leave it there, or a finger meant for it starts the battle.
+TEST_F(Deployment, DeselectKeepsTheStartButtonsPlaceUntilItIsTapped) {
+    const Vec2 foot = own(Type::LI)[0]->position(), emptyCell = foot + Vec2{4, 0};
+    game.dragWorld(emptyCell - Vec2{0.3f, 0.3f}, emptyCell + Vec2{0.3f, 0.3f});
+    EXPECT_EQ(selected(), 0u);
+    EXPECT_FALSE(game.find("unitsOrders"));
+    EXPECT_TRUE(game.canTap("ClickOn_Deselect"));
+    EXPECT_FALSE(game.find("ClickOn_StartBattle"));
+    game.tap("ClickOn_Deselect");
+    EXPECT_TRUE(game.canTap("ClickOn_StartBattle"));
+
+    game.tap("ClickOn_ArmyFormations");
+    game.tap("ClickOn_ArmyFormations");
+    EXPECT_TRUE(game.canTap("ClickOn_StartBattle"));
+
+    game.tapWorld(foot);
+    game.tap("ClickOn_ArmyFormations");
+    game.tap("ClickOn_SelectFormation:1");
+    game.tap("ClickOn_ArmyFormations");
+    EXPECT_EQ(selected(), 1u);
+    EXPECT_FALSE(game.find("ClickOn_StartBattle"));
+    game.tap("ClickOn_Deselect");
+    EXPECT_EQ(selected(), 0u);
+    EXPECT_TRUE(game.canTap("ClickOn_StartBattle"));
+}
+
 TEST_F(Deployment, ADragMovesTheGroupAndANearMissMovesNobody) {
     UnitMovement& general = *own(Type::HQ)[0];
     const Vec2 home = general.position();

@@ -42,13 +42,13 @@ TEST_F(Ground, InfantryClimbsAWallAndTakesItsTowerWhileCavalryFindsTheGate) {
     ASSERT_TRUE(game.runUntil([&] { return foot.isClimbingWall; }));
     EXPECT_FLOAT_EQ(foot.terrainBonus, 0.6f);
     EXPECT_LT(foot.health, 1000) << "the tower shoots";
-    EXPECT_TRUE(game.runUntil([&] { return foot.isInsideWall && !foot.isClimbingWall; }, 60));
-    EXPECT_FALSE(tower);
-    EXPECT_TRUE(horse.isInsideWall);
-
+    // Routed where it was sent, it flees back out by the gate.
+    ASSERT_TRUE(game.runUntil([&] { return horse.isInsideWall && distance(horse.position(), Vec2{-7, 7}) < 0.5f; }));
     horse.alreadyRetreatdOnce = true;
     horse.Retreat();
     EXPECT_TRUE(game.runUntil([&] { return !horse.isInsideWall; }, 60));
+    EXPECT_TRUE(game.runUntil([&] { return foot.isInsideWall && !foot.isClimbingWall; }, 60));
+    EXPECT_FALSE(tower);
 }
 
 TEST_F(Ground, DefendersReachTheirPostsAtEveryGameSpeed) {
@@ -77,6 +77,24 @@ TEST_F(Camps, ARaidBurnsTheCampInFortyHitsAndShakesItsArmy) {
     EXPECT_TRUE(raider.isFree());
     EXPECT_TRUE(registry.list_campAttackers[kPlayerTeam].empty());
     EXPECT_FLOAT_EQ(registry.enemyUnitsList[0]->moraleCamp, 0.85f);
+}
+
+TEST_F(Camps, OnlyTheEnemysOwnCampCallsItsReserve) {
+    UnitMovement& reserve = enemy(HC, {-16, 5});
+    reserve.isReserve = true;
+    start(reserve);
+    UnitMovement& raider = start(enemy(LI, {-10, -7.2f}));
+    game.wait(0.1f);
+    raider.GoToAttackCamp();
+    CampManager& ours = *registry._campScripts[kPlayerTeam];
+    ASSERT_TRUE(game.runUntil([&] { return ours.destructionLvl == CampDamageLevel::Damaged; }, 40));
+    EXPECT_TRUE(reserve.isReserve);
+    EXPECT_EQ(registry.list_enemyReserve, UnitList{reserve});
+
+    CampManager& theirs = *registry._campScripts[kEnemyTeam];
+    for (int hit = 0; hit < 10; ++hit) theirs.Camp_ReceiveDmg();
+    EXPECT_FALSE(reserve.isReserve);
+    EXPECT_NEAR(distance(reserve.arrowEndPoint, theirs.object().position()), 0.8f, 1e-3f);
 }
 
 TEST_F(Camps, AbandonmentCostsMoreTheNearerTheEnemyIs) {

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "battle/units/units_list_battle.h"
 #include "campaign/screens/campaign_save.h"
 #include "campaign/world/campaign_map.h"
+#include "driver/tap_through.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "shell/saves/persistence_managers.h"
@@ -35,6 +37,7 @@ Json withArmySorted(Json file) {
 /// Gives every part of a save a value of its own.
 GameData eventful(GameData data) {
     data.campaignMapPosition = "2";
+    data.difficulty = Difficulty::Hard;
     data.alreadyRaided = true;
     data.availableMerc_LI = 3, data.availableMerc_LC = 0, data.availableMerc_S = 1;
     data.gold = -12, data.supplies = 77, data.equipment = 901, data.senateSupport = 63;
@@ -53,6 +56,7 @@ GameData eventful(GameData data) {
     data.selectedOfficer[OfficerPost::Cavalry] = 4;
     data.compliance[Region::Gaul] = 71, data.bandits[Region::Italy] = 9;
     data.convoysListData = {{2, 0, 0, 72, 120, 340, 56}, {1, 0, 0, 100, 7, 8, 9}};
+    data.endMonthPending = true;
     data.scoutRisk = {0, 75}, data.attempt = {0, 35};
     data.scoutReport = {"Nobody", "Éclaireurs perdus"};
     data.infoStatus = {ScoutInfo::NoEnemy, ScoutInfo::Failed};
@@ -127,6 +131,38 @@ TEST_F(CampaignSaveTest, LoadingRestoresTenFlagsAndLeavesNothingOfTheLastGame) {
     EXPECT_FALSE(regions().endMonthPending);
 }
 
+TEST_F(CampaignSaveTest, AMonthsEndThatWaitsIsSettledOnceAfterTheSaveIsLoaded) {
+    for (const char* profile : {kManualSaveProfile, kAutosaveProfile}) {
+        SCOPED_TRACE(profile);
+        GameData lastOfMarch = holding(3);
+        lastOfMarch.dayFloat = 31.5f, lastOfMarch.day = 31;
+        // The senate's convoy comes a month nearer at each month's end, and at no other time.
+        lastOfMarch.existRFT = true, lastOfMarch.rft_time = 3;
+        start(lastOfMarch);
+        game.tap("ClickOn_NextSettlementShowMenu");
+        game.wait(1);
+        tapThrough(game, {"ClickOn_NextSettlementScout", "ClickOn_SendScouts"});
+        game.wait(2.1f);
+        game.tap("ClickOn_ReturnFromRegion");
+        ASSERT_EQ(treasury().month, 4);
+        ASSERT_TRUE(regions().endMonthPending);
+        // The march saves itself before it sets off.
+        if (profile == std::string(kManualSaveProfile))
+            save();
+        else
+            march();
+
+        game.restart();
+        load(profile);
+        EXPECT_TRUE(regions().endMonthPending);
+        march();
+        EXPECT_EQ(here().iconNumber, 4);
+        EXPECT_EQ(campaign()._RFTconvoy->time, 2);
+        EXPECT_FALSE(regions().endMonthPending);
+        game.restart();
+    }
+}
+
 TEST_F(CampaignSaveTest, MarchingAutosavesEvenWhenTheArmyIsTooLargeToMove) {
     start(holding(3));
     while (ui().roster->units().size() < 16) ui().roster->enlist(UnitType::S, "Saetabis");
@@ -142,6 +178,25 @@ TEST_F(CampaignSaveTest, MarchingAutosavesEvenWhenTheArmyIsTooLargeToMove) {
     march();
     EXPECT_EQ(here().iconNumber, 4);
     EXPECT_EQ(savedIn(kAutosaveProfile).playerIconPosition, 3);
+}
+
+using SavedDifficulty = GameTest;
+
+TEST_F(SavedDifficulty, ALoadedCampaignMeetsTheArmiesOfItsOwnDifficulty) {
+    passFirstStart(game);
+    const auto newCampaign = [&](Difficulty difficulty) {
+        tapThrough(game, {"ClickOn_PlayCampaign", "ClickOn_ChooseDifficulty",
+                          "ClickOn_Difficulty:" + std::to_string(toInt(difficulty)), "ClickOn_Options"});
+    };
+    newCampaign(Difficulty::Legendary);
+    tapThrough(game, {"ClickOn_SaveGame", "ClickOn_Options", "ClickOn_O_MainMenu"});
+    newCampaign(Difficulty::Easy);
+    tapThrough(game, {"ClickOn_O_MainMenu", "ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen", "ClickOn_LoadCampaign:0",
+                      "ClickOn_NextSettlementShowMenu", "ClickOn_NextSettlementMove", "ClickOn_CaptureRegion_QM",
+                      "ClickOn_StartBattle"});
+    EXPECT_EQ(record<UnitsListBattle>().enemySoldierBB, 14000) << "Easy would be 8000";
+    EXPECT_EQ(FileLanguageHandler(persistentDataPath(), kSettingsFileName).LoadLanguage()->difficulty,
+              Difficulty::Easy);
 }
 
 }  // namespace

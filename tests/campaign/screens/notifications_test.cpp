@@ -79,6 +79,19 @@ TEST_F(NotificationsTest, ConvoyDetailsTellEachFate) {
     EXPECT_TRUE(buttons().empty());
 }
 
+// The march hides the column; the news of the arrival itself is what brings it back.
+TEST_F(NotificationsTest, AnArrivalShowsItsNewsAndThatOfTheMonthsEndOnTheWay) {
+    GameData data = holding(11);
+    data.dayFloat = 31.5f, data.day = 31;
+    data.gold = -5000;
+    start(data);
+    march();
+    ASSERT_EQ(campaign().playerIconPosition, 12);
+    game.wait(2);
+    for (NotificationKind kind : {NotificationKind::Story, NotificationKind::Desertion})
+        EXPECT_TRUE(game.canTap(fmt::format("ClickOn_LeftScreenButton:{}", toInt(kind)))) << toInt(kind);
+}
+
 TEST_F(NotificationsTest, AButtonLandsEvenIfTheColumnIsHiddenAsItFalls) {
     startNew();
     game.wait(0.3f);

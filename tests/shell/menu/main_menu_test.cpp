@@ -6,6 +6,7 @@
 #include "shell/loader/scene_services.h"
 #include "shell/state/local_campaign_save.h"
 #include "support/game_fixture.h"
+#include "widgets/localized.h"
 
 namespace velmora {
 namespace {
@@ -80,11 +81,18 @@ TEST_F(MainMenu, OnlyAReadableSaveIsOfferedAndItChoosesTheMap) {
     GameData data;
     data.campaignMapPosition = "12";
     FileDataHandler(persistentDataPath(), kSaveFileName).Save(data, kAutosaveProfile);
-    ASSERT_FALSE(writeTextFile(persistentDataPath() + "/0/save.json", "{"));
+    const std::string damaged = persistentDataPath() + "/0/save.json";
+    ASSERT_FALSE(writeTextFile(damaged, "{"));
     settings.MManimationPositionInt = 3;
     open({"ClickOn_PlayCampaign", "ClickOn_OpenLoadScreen"});
     EXPECT_FALSE(game.find("ClickOn_LoadCampaign:0"));
-    EXPECT_EQ(game.audit(), std::vector<std::string>{});
+    EXPECT_TRUE(game.find("\"This save could not be read.\""));
+    EXPECT_EQ(readTextFile(damaged + ".damaged"), "{");
+    for (int language = 0; language < kLanguageCount; ++language) {
+        setInterfaceLanguage(Language(language));
+        game.frame();
+        EXPECT_EQ(game.audit(), std::vector<std::string>{}) << "language " << language;
+    }
 
     game.tap("ClickOn_LoadCampaign:1");
     EXPECT_EQ(record<AdressablesManager>().campaignMapPosition, "12");

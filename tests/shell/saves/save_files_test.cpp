@@ -30,10 +30,12 @@ std::string membersOf(const std::string& text) {
 }
 
 TEST_F(SaveFiles, TheFormatsKeepTheirMembersAndTheirOrder) {
+    GameData campaign;
+    campaign.difficulty = Difficulty::Hard;
     EXPECT_EQ(
-        membersOf(toJsonText(GameData{})),
-        "campaignMapPosition difficultyMod_increase difficultyMod_decrease isTutorial playerPosition unitsOrder "
-        "playerIconPosition hasLocalBattle alreadyRaided availableMerc_LI availableMerc_LC availableMerc_S "
+        membersOf(toJsonText(campaign)),
+        "campaignMapPosition difficultyMod_increase difficultyMod_decrease difficulty isTutorial playerPosition "
+        "unitsOrder playerIconPosition hasLocalBattle alreadyRaided availableMerc_LI availableMerc_LC availableMerc_S "
         "LI_PlayerArmy HI_PlayerArmy LC_PlayerArmy HC_PlayerArmy S_PlayerArmy HQ_PlayerArmy EL_PlayerArmy gold "
         "supplies equipment senateSupport armyMaxCapacity dayFloat day month year existRFT rft_time rft_supplies "
         "rft_equip rft_hi rft_hc ArmyHealthList ArmyExpList ArmyNameList list_armyEquipment list_unitFaction "
@@ -42,8 +44,8 @@ TEST_F(SaveFiles, TheFormatsKeepTheirMembersAndTheirOrder) {
         "aSkills_points armySkillsLevels armySkillsModifiers armySkillMaximumLevel captured goldInc suppliesInc "
         "equipmentInc distance compliance bandits currentRegion totalSettlements capturedSettlements totalUpkeep "
         "complianceGroth banditGrowth assignedGeneral generalName tributeMod complianceMod banditMod totalGold "
-        "totalSupplies totalEquipment convoysListData currentSettlementCaptured scoutRisk scoutReport infoStatus "
-        "isScouted attempt unlockedWeapon unlockedShield unlockedRange unlockedArmor selectedOfficer ");
+        "totalSupplies totalEquipment convoysListData currentSettlementCaptured endMonthPending scoutRisk scoutReport "
+        "infoStatus isScouted attempt unlockedWeapon unlockedShield unlockedRange unlockedArmor selectedOfficer ");
     EXPECT_EQ(
         membersOf(toJsonText(GameLanguage{})),
         "choosenLanguage choosenMainVolume choosenMusicVolume choosenSoundsVolume MManimationPositionInt choosenStyle "
@@ -79,6 +81,8 @@ TEST_F(SaveFiles, MissingMembersTakeTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(data.gold, 7);
     EXPECT_EQ(data.supplies, 2810);
     EXPECT_EQ(data.infoStatus[0], ScoutInfo::EnemyFound);
+    EXPECT_FALSE(data.difficulty) << "the settings' difficulty is taken";
+    EXPECT_FALSE(data.endMonthPending);
     EXPECT_EQ(gameLanguageFromJson(R"({"choosenStyle": 7})").choosenStyle, UnitStyle::NotChosen);
 }
 
@@ -129,6 +133,24 @@ TEST_F(SaveFiles, ASaveThatCannotBePlayedIsLoggedAndNotListed) {
         EXPECT_TRUE(latest[0].ends_with("something went wrong loading profile: 0"));
         EXPECT_NE(latest[1].find("error ocurred when trying to load data from file" + savePath + "\n"),
                   std::string::npos);
+    }
+}
+
+TEST_F(SaveFiles, ADamagedSaveIsSetAsideWhenItIsReadOrBeforeItIsSavedOver) {
+    const std::string damaged = R"({"gold": "much"})";
+    for (const bool isReadFirst : {true, false}) {
+        SCOPED_TRACE(isReadFirst ? "read" : "saved over");
+        put(savePath, damaged);
+        EXPECT_FALSE(saves.wasSetAside(kManualSaveProfile));
+        if (isReadFirst) {
+            EXPECT_FALSE(saves.Load(kManualSaveProfile));
+            EXPECT_TRUE(saves.wasSetAside(kManualSaveProfile));
+        }
+        ASSERT_TRUE(saves.Save({}, kManualSaveProfile));
+        EXPECT_EQ(readTextFile(savePath + ".damaged"), damaged);
+        EXPECT_TRUE(saves.Load(kManualSaveProfile));
+        EXPECT_FALSE(saves.wasSetAside(kManualSaveProfile)) << "a new save has taken its place";
+        ASSERT_TRUE(renameFile(savePath + ".damaged", savePath + ".old"));
     }
 }
 

@@ -119,6 +119,30 @@ TEST(OfficerTexts, ListTwoBonusesAndAPenalty) {
     EXPECT_STREQ(TextManager::string_officers[TextManager::kEmptyPost][1].in(Language::French), "");
 }
 
+/// The coloured figures of a text, one after another.
+std::string figuresOf(std::string_view text) {
+    std::string figures;
+    for (std::size_t at = text.find("<color="); at != std::string_view::npos; at = text.find("<color=", at)) {
+        const std::size_t end = text.find("</color>", at);
+        figures += text.substr(at, end - at);
+        at = end;
+    }
+    return figures;
+}
+
+// The equipment beside them is written with a decimal point in every language, and so are they.
+TEST(OfficerTexts, TranslateOnlyTheStatNames) {
+    for (const auto& officer : TextManager::string_officers) {
+        const char* english = officer[1].in(Language::English);
+        for (Language language : kLanguages) {
+            SCOPED_TRACE(officer[1].in(language));
+            EXPECT_EQ(figuresOf(officer[1].in(language)), figuresOf(english));
+        }
+    }
+    EXPECT_EQ(figuresOf(TextManager::string_officers[0][1].in(Language::French)),
+              "<color=#00FF00>+0.5<color=#00FF00>+5%<color=#FF0000>-5%");
+}
+
 // The story spells the names out, so a change in the list of names could leave it behind.
 TEST(Story, NamesTheCommandersThatThePlayerMeets) {
     using namespace names;
