@@ -279,7 +279,7 @@ test('once stored, the game starts and fights with no network, and comes again w
   assert.deepEqual(phone.lines.filter((line) => /^error|Missing/.test(line)), []);
 });
 
-test('a new build is taken up whole at the next start, and one that fails to download leaves the old', async (t) => {
+test('a new build is taken up whole at a later start, and one that fails to download leaves the old', async (t) => {
   const phone = await Phone.open(t, '/probe/');
   await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');
   await phone.keptOffline();

@@ -2,9 +2,9 @@
 //
 // A build is named after the digests of its files, which index.json lists. This worker stores every one of them under
 // that name, each checked against its digest, before it takes over; if any download fails, it stores nothing and the
-// worker before it goes on. It serves a page only from its own build, so that no page runs one build's script with
-// another's program or assets. A page of the build before keeps the worker before until it is closed, or until it
-// starts again and asks this one to take over.
+// worker before it goes on. A page names its build in its requests, and is served from that build's store for as long
+// as it is open, so that no page runs one build's script with another's program or assets. A page that starts while a
+// new build waits asks it to take over before it loads anything.
 'use strict';
 
 const BUILD = '';  // Written in when the site is gathered.
@@ -78,18 +78,29 @@ self.addEventListener('install', (event) => event.waitUntil(storeBuild().catch(a
   throw error;
 })));
 
-self.addEventListener('activate', (event) => event.waitUntil((async () => {
+/** The stores of other builds go once at most `pages` are open, since a page of an older build that this worker
+ * comes to serve still reads its own. */
+async function dropOtherStores(pages) {
+  if ((await self.clients.matchAll({type: 'window', includeUncontrolled: true})).length > pages) return;
   for (const name of await caches.keys()) {
     if (name.startsWith('velmora-') && name !== STORE) await caches.delete(name);
   }
-  await self.clients.claim();
-})()));
+}
 
-/** A page that starts while it is the only one open takes up the stored new build at once. */
+let takingOver = false;
+
+self.addEventListener('activate', (event) => event.waitUntil(dropOtherStores(takingOver ? 1 : 0)
+  .then(() => self.clients.claim())));
+
+/** A page that starts while it is the only one open has loaded nothing yet: it takes up a stored new build at once,
+ * and any store it no longer needs goes. */
 self.addEventListener('message', (event) => {
+  if (event.data === 'starting') event.waitUntil(dropOtherStores(1));
   if (event.data !== 'take over') return;
-  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true})
-    .then((pages) => pages.length <= 1 && self.skipWaiting()));
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then((pages) => {
+    takingOver = pages.length <= 1;
+    return takingOver && self.skipWaiting();
+  }));
 });
 
 self.addEventListener('fetch', (event) => {
@@ -98,7 +109,6 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   const claimed = request.headers.get('x-build');
-  if (claimed && claimed !== BUILD) return;
   const name = url.pathname.slice(scope.pathname.length) || 'index.html';
-  event.respondWith(caches.open(STORE).then((store) => store.match(name)).then((kept) => kept || fetch(request)));
+  event.respondWith(caches.match(name, {cacheName: `velmora-${claimed || BUILD}`}).then((kept) => kept || fetch(request)));
 });

@@ -43,7 +43,7 @@ function showMessage(kind) {
   element('cover').onclick = () => location.reload();
 }
 
-/** This build's name, from index.json: the offline worker of another build leaves the page's requests to the network. */
+/** This build's name, from index.json, by which a newer offline worker still serves the page from this build's store. */
 let build = '';
 
 async function download(url, onBytes = () => {}) {
@@ -77,7 +77,10 @@ function keepOffline() {
 async function changeToNewerBuild() {
   const registration = navigator.serviceWorker && navigator.serviceWorker.controller &&
     await navigator.serviceWorker.getRegistration();
-  if (!registration || !registration.waiting) return false;
+  if (!registration || !registration.waiting) {
+    if (registration) navigator.serviceWorker.controller.postMessage('starting');
+    return false;
+  }
   const changed = new Promise((resolve) =>
     navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), {once: true}));
   registration.waiting.postMessage('take over');
