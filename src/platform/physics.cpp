@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kFingertip = 44;  // Reference pixels from its middle.
+constexpr float kFingertip = 66;  // Screen points from its middle: 22 points of a phone 360 points wide.
 constexpr float kMissed = 2;
 
 float cross(Vec2 a, Vec2 b) {
@@ -157,12 +157,12 @@ std::vector<LineHit> lineCastAll(Vec2 from, Vec2 to, LayerMask layers) {
 }
 
 Collider* pickAt(Vec2 worldPoint, LayerMask layers) {
+    const PhysicsWorld& physics = runtime().physics;
+    // The body under the finger, else the nearest that the fingertip touches: so a moving one can be caught.
+    if (Collider* under = physics.nearestOverlap(worldPoint, 0, layers, true)) return under;
     const Camera* camera = mainCamera();
     const float fingertip = camera ? kFingertip * 2 * camera->orthographicSize / screenSize().y : 0;
-    // Within a fingertip of a body's centre, or on the body itself.
-    Collider* unit = runtime().physics.nearestOverlap(worldPoint, fingertip, layers, true);
-    if (unit && (unit->contains(worldPoint) || distance(worldPoint, unit->object().position()) <= fingertip))
-        return unit;
+    if (Collider* near = physics.nearestOverlap(worldPoint, fingertip, layers, true)) return near;
     return overlapCircle(worldPoint, 0, layers);
 }
 

@@ -128,7 +128,8 @@ std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, LayerMask lay
 LineHit lineCast(Vec2 from, Vec2 to, LayerMask layers = kAllLayers);
 /// Nearest first.
 std::vector<LineHit> lineCastAll(Vec2 from, Vec2 to, LayerMask layers = kAllLayers);
-/// What a finger at a world point means: the nearest body's collider within a fingertip, else any collider there.
+/// What a finger at a world point means: the body under it, else the nearest body within a fingertip, else any
+/// collider there.
 Collider* pickAt(Vec2 worldPoint, LayerMask layers = kAllLayers);
 
 }  // namespace velmora

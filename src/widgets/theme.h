@@ -17,13 +17,16 @@ inline constexpr Color kGood = Color::hex(0x9ccb6b);
 inline constexpr Color kBad = Color::hex(0xe8775f);
 inline constexpr Color kScrim{0.04f, 0.03f, 0.02f, 0.66f};
 
-inline constexpr float kTitleSize = 64;
-inline constexpr float kHeadingSize = 44;
-inline constexpr float kBodySize = 36;
-inline constexpr float kSmallSize = 30;  ///< For captions under icons and on cards, not for prose.
+// On a phone 360 points wide a canvas unit is a third of a point, so the smallest caption is 12 points and what is
+// read, prose and figures, 14.
+inline constexpr float kTitleSize = 72;
+inline constexpr float kHeadingSize = 48;
+inline constexpr float kBodySize = 42;   ///< The least for prose and figures.
+inline constexpr float kSmallSize = 36;  ///< The least for any text: captions under icons and on cards, not prose.
 
-inline constexpr float kSmallestControl = 96;
-inline constexpr float kControlSize = 120;
+/// Every control answers in at least this each way, 44 points on that phone, whatever it draws.
+inline constexpr float kSmallestControl = 132;
+inline constexpr float kControlSize = 144;
 inline constexpr float kIconSize = 48;
 inline constexpr float kNotch = 90;  ///< Nothing touchable lies above this.
 inline constexpr float kColumnWidth = 1080;

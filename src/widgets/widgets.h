@@ -62,7 +62,7 @@ Box& stat(const Icon& which, Label& value);
 Box& divider();
 Box& meander();
 
-// Buttons. Each is at least 96 units each way. Its content is a centred row, unless it says otherwise.
+// Buttons. Each is at least theme::kSmallestControl each way. Its content is a centred row, unless it says otherwise.
 
 Button& button(const Caption& caption, Action action);
 Button& button(const Icon& which, const Caption& caption, Action action);

@@ -1,6 +1,7 @@
 #include "support/campaign_fixture.h"
 
 #include "campaign/world/unit_campaign.h"
+#include "driver/screen_survey.h"
 #include "platform/files.h"
 #include "platform/scenes.h"
 #include "shell/loader/adressables_manager.h"
@@ -93,7 +94,7 @@ void CampaignTest::audit() {
 }
 
 void CampaignTest::auditEveryScreen() {
-    for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1536, 2048}, Vec2{1080, 2400}, Vec2{1080, 1920}}) {
+    for (Vec2 screen : kAuditedScreens) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         game.application().resize(screen);
         game.frame();

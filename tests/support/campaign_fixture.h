@@ -36,7 +36,7 @@ protected:
 
     /// Fails the test for whatever the audit finds on the screen.
     void audit();
-    /// The same at each of the four sizes of screen. Ends on the usual one.
+    /// The same at each of the audited sizes of screen. Ends on the usual one.
     void auditEveryScreen();
     /// The same in each language. Ends on the language in force.
     void auditEveryLanguage();

@@ -5,12 +5,14 @@
 #include "platform/core/runtime.h"
 #include "platform/device.h"
 #include "platform/ui/canvas.h"
+#include "texts/tutorial/marker_behaviour.h"
 #include "widgets/theme.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kSlack = 1;
+constexpr float kTextSlack = 0.5f;
 
 void gatherVisible(Node& node, std::vector<Node*>& nodes) {
     if (node.alpha <= 0) return;
@@ -54,6 +56,21 @@ const Node* panelOf(const Node& node) {
     const Node* panel = node.parentNode();
     while (panel && (!panel->blocksPointer || dynamic_cast<const Scroll*>(panel))) panel = panel->parentNode();
     return panel;
+}
+
+/// Figures, and prose of a few words or more, are read rather than glanced at.
+bool isRead(const std::string& text) {
+    constexpr int kProseWords = 6;
+    const auto words = std::count(text.begin(), text.end(), ' ') + 1;
+    return words >= kProseWords || std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Any text at least the small size; prose and figures at least the body size.
+void auditTextSize(const Label& label, std::vector<std::string>& findings) {
+    const float size = label.smallestLetter();
+    if (size <= 0) return;
+    if (const float least = isRead(label.plainText()) ? theme::kBodySize : theme::kSmallSize; size < least - kTextSlack)
+        findings.push_back(fmt::format("{} is too small to read: {:.0f} of {:.0f}", describe(label), size, least));
 }
 
 void auditControl(const Node& control, std::vector<std::string>& findings) {
@@ -147,6 +164,7 @@ std::vector<std::string> auditScreen() {
         const auto* label = dynamic_cast<Label*>(node);
         if (label && !label->defect().empty()) findings.push_back(describe(*node) + " " + label->defect());
         if (!isControl(*node) && (!label || label->text().empty())) continue;
+        if (label) auditTextSize(*label, findings);
 
         const Rect shown = shownRect(*node);
         if (!shown.empty() && !(screen.contains(shown.min) && screen.contains(shown.max)))
@@ -164,6 +182,14 @@ std::vector<std::string> auditScreen() {
                 !box.intersection(shown).grown(-kSlack).empty() && (isInFront(*other) || isInFront(*node)))
                 findings.push_back(describe(*node) + " overlaps " + describe(*other));
         controls.emplace_back(node, shown);
+    }
+    for (MarkerBehaviour* marker : findAll<MarkerBehaviour>()) {
+        if (!marker->target || !marker->isLive()) continue;
+        // A control that waits for its moment may be disabled; one that the finger cannot find may not.
+        if (const std::string obstacle = obstacleToTapping(*marker->target);
+            !obstacle.empty() && obstacle != "disabled")
+            findings.push_back(
+                fmt::format("the tutorial points at {}, which is {}", describe(*marker->target), obstacle));
     }
     for (const std::string& address : runtime().assets.missing()) findings.push_back(address + " is missing");
     return findings;

@@ -24,6 +24,10 @@ std::string obstacleToTapping(Node& node);
 /// The enabled controls that a finger can reach, if need be by scrolling.
 std::vector<Node*> reachableControls();
 
+/// The screens the game is made for: phones of two shapes, a tablet, and landscape on a desktop and on a phone.
+inline constexpr Vec2 kAuditedScreens[] = {{1080, 1920}, {1080, 2400}, {1170, 2532},
+                                           {1536, 2048}, {1920, 1080}, {2400, 1080}};
+
 std::vector<std::string> auditScreen();
 
 }  // namespace velmora

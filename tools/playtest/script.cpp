@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "driver/recorder.h"
+#include "driver/screen_survey.h"
 #include "platform/device.h"
 #include "platform/key_names.h"
 
@@ -42,7 +43,7 @@ void audit(Driver& game) {
 /// Audits the present screen at each of the sizes that the game is made for.
 void auditAllScreens(Driver& game) {
     const Vec2 own = screenPixels();
-    for (const Vec2& size : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1920, 1080}}) {
+    for (const Vec2& size : kAuditedScreens) {
         game.application().resize(size);
         game.frame();
         try {

@@ -64,7 +64,7 @@ ArmyOrders::ArmyOrders(BattleAndDeploy& battle, BattleHud& hud) : BattleDuty(bat
         kind->append(
             BIND(button_armyOrders[order], orderTile(kCalls[order].look, ON(ClickOn_ActivateArmyOrder, order))));
     }
-    BIND(UI_B_OrdersScreen, hud.addPanel(fieldPanel(heading(kTitle).fontSize(34), kinds)));
+    BIND(UI_B_OrdersScreen, hud.addPanel(fieldPanel(heading(kTitle).fontSize(40), kinds)));
     hud.buttons_DownRight->append(BIND(
         button_B_SelectOrders, roundButton({"command/horn", kWhite}, ON(ClickOn_B_SelectOrders), kBottomRowHeight)));
     image_DownButton_armyOrders = pictureOf(*button_B_SelectOrders);

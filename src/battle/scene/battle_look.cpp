@@ -15,7 +15,7 @@ Button& orderTile(const OrderLook& look, Action action, float captionSize) {
         .items(Align::Center)
         .justify(Align::Center)
         .gap(0)
-        .padding(4, 10)
+        .padding(2, 10)
         .with(image(look.sprite()).size(72), label(look.caption).fontSize(captionSize).singleLine().centered());
 }
 
@@ -29,11 +29,11 @@ void markOrder(Button& tile, bool inForce, float strength) {
 }
 
 Box& figure(const Caption& name, const Icon& which, Label& value) {
-    return column(note(name).fontSize(26).singleLine(), row(icon(which, 36), value).gap(6)).gap(0).items(Align::Center);
+    return column(note(name).singleLine(), row(icon(which, 36), value).gap(6)).gap(0).items(Align::Center);
 }
 
 Label& figureLabel() {
-    return label().fontSize(34).singleLine();
+    return label().fontSize(theme::kBodySize).singleLine();
 }
 
 std::string percentBonus(float factor) {

@@ -16,7 +16,7 @@ namespace {
 using Texts = TextManagerBattle;
 
 constexpr Localized kTitle{"Paused", "En pausa", "En pause", "Em pausa", "In pausa"};
-constexpr float kCornerButtonSize = 104;
+constexpr float kCornerButtonSize = theme::kSmallestControl;
 constexpr int kHelpContents = 0;
 constexpr Color kTreesSeenThrough{0, 0, 0, 0.35f};
 constexpr Color kStrokeColor{0.657f, 1, 0, 1};

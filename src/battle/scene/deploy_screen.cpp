@@ -23,8 +23,8 @@ constexpr Localized kDeselect{"Deselect", "Deseleccionar", "Désélectionner", "
 constexpr Localized kInfantry{"Infantry", "Infantería", "Infanterie", "Infantaria", "Fanteria"};
 constexpr Localized kCavalry{"Cavalry", "Caballería", "Cavalerie", "Cavalaria", "Cavalleria"};
 
-constexpr float kToolHeight = 120;
-constexpr float kToolWidth = 112;
+constexpr float kToolHeight = theme::kSmallestControl;
+constexpr float kToolWidth = theme::kSmallestControl;
 
 Sprite formationPicture(int formation) {
     return Sprite(fmt::format("command/formation_{}", formation));
@@ -44,10 +44,12 @@ DeployScreen::DeployScreen(BattleAndDeploy& battle, Node& canvas) : BattleDuty(b
 
 void DeployScreen::onCreate() {
     plans_ = object().add<PlansPanel>(battle_);
-    Box& bottomRow = row(
-        BIND(tools_, buildTools()), BIND(buttonObj_deselect, buildDeselect()),
-        BIND(startBattle, wideButton(primaryButton(ON(ClickOn_StartBattle)), Texts::text_DE_StartBattle)),
-        BIND(endDeploy, wideButton(primaryButton(ON(battle_.setUp->ClickOn_EndDeploy)), Texts::text_DE_FinishDeploy)));
+    // The end of an ambush's deployment shares its row with nothing, so that its caption has room.
+    Box& tools = row(BIND(tools_, buildTools()), BIND(buttonObj_deselect, buildDeselect()),
+                     BIND(startBattle, wideButton(primaryButton(ON(ClickOn_StartBattle)), Texts::text_DE_StartBattle)));
+    Box& bottomRow =
+        column(tools.gap(kTileGap), row(BIND(endDeploy, wideButton(primaryButton(ON(battle_.setUp->ClickOn_EndDeploy)),
+                                                                   Texts::text_DE_FinishDeploy))));
     canvas_->append(BIND(UI_Deploy, safeArea(bottomRow.gap(kTileGap).at(anchor::kBottomBar),
                                              BIND(button_switchFactionDeploy, buildSideSwitch()), *plans_->unitsOrders,
                                              BIND(UI_ArmyFormationsScreen, buildFormations()))));
@@ -62,13 +64,13 @@ Box& DeployScreen::buildTools() {
                selectionButton(ON(grids->ClickOn_SelectAllSkirmishers), {UnitType::S}),
                BIND(UI_ArmyFormations, button(ON(ClickOn_ArmyFormations)))
                    .padding(12)
-                   .size(176, kToolHeight)
-                   .with(BIND(image_ButtonArmyFormations, image().size(150, 86))))
+                   .size(168, kToolHeight)
+                   .with(BIND(image_ButtonArmyFormations, image().size(144, 84))))
         .gap(kTileGap);
 }
 
 Button& DeployScreen::selectionButton(Action action, std::vector<UnitType> types) {
-    constexpr float kRoom = 92;
+    constexpr float kRoom = 100;
     const int columns = types.size() > 1 ? 2 : 1;
     Box& counters = grid(columns).gap(0).size(kRoom);
     for (UnitType type : types) {
@@ -127,10 +129,16 @@ void DeployScreen::showBetweenArmies(Node& sheet) {
     const float front =
         (battle_.view->camera().worldToScreen(grids.frontEdge()).y - resting.min.y) * height / resting.size().y;
     const float wanted = grids.isEnemyDeploy ? front - kClearance - height : front + kClearance;
-    const float highest =
-        UI_Deploy->laidOutSize().y - UI_Deploy->layout().padding.size().y - kRoomForTopButtons - height;
+    const float highest = UI_Deploy->laidOutSize().y - UI_Deploy->layout().padding.size().y -
+                          std::max(kRoomForTopButtons, clearAtTop_) - height;
     const float lowest = kToolHeight + kTileGap;
     sheet.editLayout().margin.bottom = wanted > highest ? lowest : std::max(wanted, lowest);
+}
+
+void DeployScreen::keepClearAtTop(float height) {
+    if (height == clearAtTop_) return;
+    clearAtTop_ = height;
+    if (plans_->unitsOrders->activeSelf()) showBetweenArmies(*plans_->unitsOrders);
 }
 
 void DeployScreen::OpenUnitsOrdersScreen(const UnitList& selectedUnit, bool isSameType, bool isPlayer) {

@@ -29,6 +29,8 @@ public:
     void offerStart();
     /// Leaves only room for the start button.
     void putToolsAway();
+    /// Keeps the unit's sheet below so many canvas units under the top of the safe area, where a message stands.
+    void keepClearAtTop(float height);
 
     void ClickOn_ArmyFormations();
     void ClickOn_SelectFormation(int whatFormation);
@@ -56,6 +58,7 @@ private:
     Ref<Node> UI_ArmyFormationsScreen;
     std::vector<Ref<Button>> formationButtons_;
     std::vector<Ref<Image>> image_unitColor;
+    float clearAtTop_ = 0;
 };
 
 }  // namespace velmora

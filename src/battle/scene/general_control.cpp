@@ -21,21 +21,23 @@ constexpr Localized kRelease{"Release", "Liberar", "Libérer", "Liberar", "Liber
 constexpr Color kSteering{0.53f, 0.5f, 1, 1};
 constexpr Color kNotSteering{1, 1, 1, 0.9f};
 constexpr float kCompanionCallSize = 4.5f;
-constexpr float kCaptionSize = 27;
+constexpr float kCaptionSize = theme::kSmallSize;
 
 }  // namespace
 
 GeneralControl::GeneralControl(BattleAndDeploy& battle, BattleHud& hud) : BattleDuty(battle) {
-    Box& tiles = row().gap(4);
+    // The general's stance above, his companions below: side by side their captions would be too small to read.
+    Box& stances = row().gap(4);
     for (CombatMode mode : button_HQ_CM.codes())
-        tiles.append(
+        stances.append(
             BIND(button_HQ_CM[mode], orderTile(sprite_CM[mode], ON(ClickOn_ChangeHQ_CM, mode), kCaptionSize).grow()));
+    Box& companions = row().gap(4);
     for (int slot = 0; slot < kCompanionSlots; ++slot)
-        tiles.append(
+        companions.append(
             BIND(button_companion[slot], orderTile(kCallLook, ON(ClickOn_CompanionSlot, slot), kCaptionSize).grow()));
-    button_companion.front()->margin(16, 0, 0, 0);
     BIND(UI_B_HQcontrol_DropDown,
-         hud.addPanel(fieldPanel(label(kHint).fontSize(34).tint(theme::kGold).centered(), tiles)));
+         hud.addPanel(fieldPanel(label(kHint).fontSize(theme::kBodySize).tint(theme::kGold).centered(),
+                                 column(stances, companions).gap(4))));
 
     hud.buttons_DownRight->append(
         BIND(button_ControlHQ, roundButton({"command/general", kWhite}, ON(ClickOn_ControlHQ), kBottomRowHeight)));

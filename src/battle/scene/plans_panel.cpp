@@ -22,8 +22,10 @@ std::string wholeNumber(float value) {
     return std::to_string(roundHalfEven(value));
 }
 
+constexpr float kPlanNameWidth = 190;
+
 Button& pickerButton(Action action) {
-    return button(std::move(action)).padding(0).height(112).with(image().size(76));
+    return button(std::move(action)).padding(0).height(theme::kSmallestControl).with(image().size(84));
 }
 
 /// Shows the order that all the units have in each plan, and nothing where they differ.
@@ -48,8 +50,9 @@ PlansPanel::PlansPanel(BattleAndDeploy& battle) : BattleDuty(battle) {
 }
 
 Box& PlansPanel::buildFigures() {
-    Box& names = column(BIND(BD_Orders_UnitName, label().fontSize(40).bold().tint(theme::kGold).singleLine()),
-                        BIND(BD_Orders_UnitUniqueName, note().italic().singleLine()));
+    Box& names =
+        column(BIND(BD_Orders_UnitName, label().fontSize(theme::kBodySize).bold().tint(theme::kGold).singleLine()),
+               BIND(BD_Orders_UnitUniqueName, note().italic().singleLine()));
     Box& terrain = column(row(icon(battle_icon::kForest, 36),
                               BIND(text_deploy_hardTerrainX[0], figureLabel().named("text_deploy_hardTerrainX:0"))),
                           row(icon(battle_icon::kWater, 36),
@@ -69,16 +72,15 @@ Box& PlansPanel::buildFigures() {
         .padding(10, 0);
 }
 
+// A plan to a row: three pickers a thumb can hit do not fit side by side with the others'.
 Box& PlansPanel::buildPlans() {
-    Box& plans = grid(kPlans).gap(24);
+    Box& plans = column().gap(kTileGap);
     for (int plan = 0; plan < kPlans; ++plan) {
         Box& pickers = grid(3, BIND(image_selectedCM[plan], pickerButton(ON(ClickOn_CM, plan))),
                             BIND(image_selectedMM[plan], pickerButton(ON(ClickOn_MM, plan))),
                             BIND(image_selectedMMM[plan], pickerButton(ON(ClickOn_MMM, plan))));
-        plans.append(
-            column(row(divider().grow(), heading(kPlanLooks[plan].caption).fontSize(30).singleLine(), divider().grow()),
-                   pickers.gap(4))
-                .gap(4));
+        Label& name = heading(kPlanLooks[plan].caption).fontSize(theme::kSmallSize).singleLine();
+        plans.append(row(name.width(kPlanNameWidth), pickers.gap(kTileGap).grow()).gap(kTileGap));
     }
     return plans;
 }

@@ -11,8 +11,8 @@ namespace {
 
 using Texts = TextManagerBattle;
 
-constexpr float kSideWidth = 250;
-constexpr float kFigureSize = 34;
+constexpr float kSideWidth = 290;
+constexpr float kFigureSize = theme::kBodySize;
 constexpr float kScaleHeight = 14;
 
 constexpr Icon golden(const char* address) {
@@ -51,7 +51,9 @@ struct Tally {
 
     Label& figure(Align align) const {
         const std::string whole = outOf > 0 ? Texts::string_of + std::to_string(outOf) : "";
-        return number(name, std::to_string(value) + whole)
+        // A long count wraps before its whole rather than shrinking.
+        return label(std::to_string(value) + whole)
+            .named(name)
             .fontSize(kFigureSize)
             .bold()
             .textAlign(align)
@@ -67,7 +69,7 @@ Box& comparison(const Icon& which, const Localized& caption, Tally player, Tally
         showSideColors(scale);
         scale.setValue(float(player.value) / float(total));
     }
-    Box& subject = row(icon(which, 40), label(caption).fontSize(32).tint(theme::kMuted).singleLine());
+    Box& subject = row(icon(which, 40), label(caption).fontSize(theme::kSmallSize).tint(theme::kMuted).centered());
     return column(
                row(player.figure(Align::Start), subject.gap(10).justify(Align::Center).grow(), enemy.figure(Align::End))
                    .gap(0),
@@ -79,7 +81,7 @@ Box& goodsSection(const Localized& caption, Color color, Goods goods, const std:
     const auto amount = [&](const Icon& which, int index, int value) -> Box& {
         return stat(which, number(names[index], std::to_string(value)).fontSize(theme::kHeadingSize));
     };
-    return well(heading(caption).fontSize(34).tint(color),
+    return well(heading(caption).fontSize(40).tint(color),
                 row(amount(Icon::Gold, 0, goods.gold), amount(Icon::Supplies, 1, goods.supplies),
                     amount(Icon::Equipment, 2, goods.equipment))
                     .gap(80)

@@ -43,8 +43,9 @@ void UnitInfoPanel::onCreate() {
 }
 
 Box& UnitInfoPanel::buildIdentity() {
-    Box& names = column(BIND(text_BA_UnitTypeName, label().fontSize(40).bold().tint(theme::kGold).singleLine()),
-                        BIND(text_BA_UnitUniqueName, note().italic().singleLine()));
+    Box& names =
+        column(BIND(text_BA_UnitTypeName, label().fontSize(theme::kBodySize).bold().tint(theme::kGold).singleLine()),
+               BIND(text_BA_UnitUniqueName, note().italic().singleLine()));
     return row(BIND(UI_B_UnitInfo_enemyBanner, image().size(60, 80)), counter_.build(80), names.gap(0).grow(),
                image_unitEquipInfo.build("image_unitEquipInfo"))
         .gap(12);
@@ -52,26 +53,25 @@ Box& UnitInfoPanel::buildIdentity() {
 
 Box& UnitInfoPanel::buildFigures() {
     const auto entry = [](const Localized& name, const Icon& which, Label& value) -> Box& {
-        return column(row(icon(which, 30), note(name).fontSize(26).singleLine()).gap(4), value.fontSize(32))
+        return column(row(icon(which, 30), note(name).singleLine()).gap(4), value.fontSize(theme::kBodySize))
             .gap(0)
             .items(Align::Center);
     };
     const auto terrain = [this](int index, const Icon& which) -> Box& {
-        text_battle_hardTerrainX[index] =
-            figureLabel().fontSize(30).named(fmt::format("text_battle_hardTerrainX:{}", index));
+        text_battle_hardTerrainX[index] = figureLabel().named(fmt::format("text_battle_hardTerrainX:{}", index));
         return row(icon(which, 32), *text_battle_hardTerrainX[index]).gap(8);
     };
-    return row(entry(Texts::text_BA_UnitInfo_Soldiers, Icon::Soldiers, BIND(text_BA_SoldiersX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Attack, battle_icon::kAttack, BIND(text_BA_AttackX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Defense, battle_icon::kDefense, BIND(text_BA_DefenseX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Morale, battle_icon::kMorale, BIND(text_BA_MoraleX, figureLabel())),
-               entry(Texts::text_BA_UnitInfo_Stamina, battle_icon::kStamina, BIND(text_BA_StaminaX, figureLabel())),
-               BIND(ammoDisplay,
-                    entry(Texts::text_BA_UnitInfo_Ammo, battle_icon::kAmmo, BIND(text_BA_AmmoX, figureLabel()))),
-               BIND(hardTerrDisplay, column(terrain(0, battle_icon::kForest), terrain(1, battle_icon::kWater)).gap(0)))
-        .gap(8)
-        .padding(6, 0)
-        .justify(Align::Stretch);
+    // Four to a row, so that the figures can be read: two rows, whether or not the unit carries ammunition.
+    return grid(4, entry(Texts::text_BA_UnitInfo_Soldiers, Icon::Soldiers, BIND(text_BA_SoldiersX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Attack, battle_icon::kAttack, BIND(text_BA_AttackX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Defense, battle_icon::kDefense, BIND(text_BA_DefenseX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Morale, battle_icon::kMorale, BIND(text_BA_MoraleX, figureLabel())),
+                entry(Texts::text_BA_UnitInfo_Stamina, battle_icon::kStamina, BIND(text_BA_StaminaX, figureLabel())),
+                BIND(ammoDisplay,
+                     entry(Texts::text_BA_UnitInfo_Ammo, battle_icon::kAmmo, BIND(text_BA_AmmoX, figureLabel()))),
+                BIND(hardTerrDisplay, column(terrain(0, battle_icon::kForest), terrain(1, battle_icon::kWater)).gap(0)))
+        .gap(4)
+        .padding(6, 0);
 }
 
 void UnitInfoPanel::OpenUnitInfo(UnitMovement& umScript) {

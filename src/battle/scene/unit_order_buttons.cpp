@@ -32,8 +32,9 @@ UnitOrderButtons::UnitOrderButtons(BattleAndDeploy& battle) : BattleDuty(battle)
 }
 
 Box& UnitOrderButtons::buildOrders() {
-    constexpr int kPerRow = 7;
-    constexpr float kCaptionSize = 25;
+    // Five to a row leave room for captions that can be read: fighting, moving, and maneuvering.
+    constexpr int kPerRow = 5;
+    constexpr float kCaptionSize = theme::kSmallSize;
     const auto tile = [this](Order order, const OrderLook& look, Action action) -> Button& {
         return *(buttonFor(order) = orderTile(look, std::move(action), kCaptionSize));
     };
@@ -41,18 +42,19 @@ Box& UnitOrderButtons::buildOrders() {
     return column(grid(kPerRow, tile(Order::Balanced, sprite_CM[CombatMode::Balanced], ON(ClickOn_CM0)),
                        tile(Order::Aggressive, sprite_CM[CombatMode::Aggressive], ON(ClickOn_CM1)),
                        tile(Order::Defensive, sprite_CM[CombatMode::Defensive], ON(ClickOn_CM2)),
-                       tile(Order::Walk, sprite_MM[MoveMode::Walk], ON(ClickOn_MM0)),
+                       tile(Order::SwitchRange, kShootLook, ON(ClickOn_RangeFire)))
+                      .gap(4),
+                  grid(kPerRow, tile(Order::Walk, sprite_MM[MoveMode::Walk], ON(ClickOn_MM0)),
                        tile(Order::Run, sprite_MM[MoveMode::Run], ON(ClickOn_MM1)),
                        tile(Order::Hold, sprite_MM[MoveMode::Hold], ON(ClickOn_MM2)),
-                       tile(Order::SwitchRange, kShootLook, ON(ClickOn_RangeFire)))
+                       tile(Order::MoveTo, kMoveToLook, ON(ClickOn_SM_MoveTo)),
+                       tile(Order::Dismount, kDismountLook, ON(ClickOn_DismountCavalry)))
                       .gap(4),
                   grid(kPerRow, tile(Order::Left, sprite_MMM[SpecialMovement::Left], ON(ClickOn_Sleft)),
                        tile(Order::Back, sprite_MMM[SpecialMovement::Back], ON(ClickOn_Sback)),
                        tile(Order::Right, sprite_MMM[SpecialMovement::Right], ON(ClickOn_Sright)),
-                       tile(Order::MoveTo, kMoveToLook, ON(ClickOn_SM_MoveTo)),
                        tile(Order::DefendCamp, sprite_MMM[SpecialMovement::DefendCamp], ON(ClickOn_DefendCamp)),
-                       tile(Order::AttackCamp, kRaidLook, ON(ClickOn_AttackCamp)),
-                       tile(Order::Dismount, kDismountLook, ON(ClickOn_DismountCavalry)))
+                       tile(Order::AttackCamp, kRaidLook, ON(ClickOn_AttackCamp)))
                       .gap(4))
         .gap(4);
 }

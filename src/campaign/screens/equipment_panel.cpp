@@ -31,7 +31,9 @@ void EquipmentPanel::onCreate() {
     for (EquipmentSlot slot : newEquipment.codes()) slots.append(buildSlot(slot));
     BIND(UI_AS_EquipUnit,
          column(BIND(equippedUnit, heading()).fontSize(38).singleLine(), slots,
-                well(BIND(text_totalEquipModInfo, label()).fontSize(34).centered().grow()).padding(20, 8).grow(),
+                well(BIND(text_totalEquipModInfo, label()).fontSize(theme::kBodySize).centered().grow())
+                    .padding(20, 8)
+                    .grow(),
                 grid(2, button(kCancelCaption, ON(ClickOn_ExitEquipUnit)),
                      primaryButton(Icon::Check, kAcceptCaption, ON(ClickOn_AcceptNewEquip)))))
         .gap(10)
@@ -46,7 +48,7 @@ void EquipmentPanel::onCreate() {
 Button& EquipmentPanel::buildSlot(EquipmentSlot slot) {
     image_AS_EquipSlotSelected[slot] =
         image().size(kItemSize).at(anchor::kCenter).named(fmt::format("image_AS_EquipSlotSelected:{}", toInt(slot)));
-    itemNames[slot] = label().fontSize(theme::kSmallSize).centered().height(80);
+    itemNames[slot] = label().fontSize(theme::kSmallSize).centered().height(92);
     return card(ON(ClickOn_ChangeEquip, slot))
         .gap(0)
         .padding(8, 10)

@@ -24,17 +24,16 @@ constexpr Localized kSkillsCaption{"Skills", "Habilidades", "Compétences", "Hab
 constexpr Localized kMapCaption{"Map", "Mapa", "Carte", "Mapa", "Mappa"};
 
 constexpr float kMessageWidth = 960;
-constexpr float kFigureSize = 38;
+constexpr float kFigureSize = theme::kBodySize;
 
 Button& screenButton(const Icon& which, const Localized& caption, Action action) {
-    constexpr float kCaptionSize = 25;
     return button(std::move(action))
         .flow(Flow::Column)
-        .gap(2)
-        .padding(4, 10)
-        .height(136)
+        .gap(0)
+        .padding(4, 8)
+        .height(140)
         .grow()
-        .with(icon(which, 70).at(anchor::kCenter), label(caption).fontSize(kCaptionSize).singleLine().centered());
+        .with(icon(which, 68).at(anchor::kCenter), label(caption).fontSize(theme::kSmallSize).singleLine().centered());
 }
 
 Label& figure() {
@@ -69,13 +68,13 @@ void MapInterface::onCreate() {
 }
 
 Box& MapInterface::buildSettlementRow() {
-    constexpr float kHeight = 116;
+    constexpr float kHeight = theme::kSmallestControl;
     Button& plaque =
         button(ON(ui.settlementScreen->ClickOn_Region))
-            .height(kHeight - 12)
+            .height(kHeight)
             .minWidth(520)
             .gap(22)
-            .with(BIND(currentBanner, image()).size(54, 72), BIND(currentIconName, heading()).fontSize(40).singleLine(),
+            .with(BIND(currentBanner, image()).size(54, 72), BIND(currentIconName, heading()).fontSize(44).singleLine(),
                   icon(campaign_icon::kSettlement, 56));
     Button& help = medallion(Icon::Help, ON(ui.options->ClickOn_Help, 0), kHeight);
     return row(stack().width(kHeight), spacer(), BIND(button_RegionInfo, plaque), spacer(), BIND(button_Help, help));
@@ -84,16 +83,21 @@ Box& MapInterface::buildSettlementRow() {
 Box& MapInterface::buildScreenButtons() {
     using namespace campaign_icon;
     using Texts = TextManager;
-    return row(BIND(button_ArmyInfo, screenButton(kArmy, Texts::string_AS_Title, ON(ui.army->ClickOn_ArmyStats))),
-               BIND(button_Recruitment, screenButton(kRecruitment, kRecruit, ON(ui.recruitment->ClickOn_Recruitment))),
-               BIND(button_Skills, screenButton(kSkills, kSkillsCaption, ON(ui.skills->ClickOn_ArmySkills))),
-               BIND(button_Regions,
-                    screenButton(kRegions, Texts::text_RegionsListTitle, ON(ui.regions->ClickOn_RegionsList))),
-               BIND(button_Logistics,
-                    screenButton(kLogistics, Texts::text_LO_Title, ON(ui.logistics->ClickOn_Logistics))),
-               BIND(button_Senate, screenButton(kSenate, Texts::text_SE_Title, ON(ui.senate->ClickOn_Senate))),
-               BIND(button_MiniMap, screenButton(kMap, kMapCaption, ON(ui.mapView->ClickOn_WarFog))))
-        .gap(4);
+    // Seven captions that can be read do not fit in one row of a phone: the army's own screens above, the world's
+    // below.
+    Box& army =
+        row(BIND(button_ArmyInfo, screenButton(kArmy, Texts::string_AS_Title, ON(ui.army->ClickOn_ArmyStats))),
+            BIND(button_Recruitment, screenButton(kRecruitment, kRecruit, ON(ui.recruitment->ClickOn_Recruitment))),
+            BIND(button_Skills, screenButton(kSkills, kSkillsCaption, ON(ui.skills->ClickOn_ArmySkills))))
+            .gap(6);
+    Box& world =
+        row(BIND(button_Regions,
+                 screenButton(kRegions, Texts::text_RegionsListTitle, ON(ui.regions->ClickOn_RegionsList))),
+            BIND(button_Logistics, screenButton(kLogistics, Texts::text_LO_Title, ON(ui.logistics->ClickOn_Logistics))),
+            BIND(button_Senate, screenButton(kSenate, Texts::text_SE_Title, ON(ui.senate->ClickOn_Senate))),
+            BIND(button_MiniMap, screenButton(kMap, kMapCaption, ON(ui.mapView->ClickOn_WarFog))))
+            .gap(6);
+    return column(army, world).gap(6);
 }
 
 Box& MapInterface::buildTreasury() {

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-constexpr float kArrowSize = 104;
+constexpr float kArrowSize = theme::kSmallestControl;
 
 }  // namespace
 

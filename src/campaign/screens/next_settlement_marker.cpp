@@ -108,7 +108,7 @@ void NextSettlementMarker::onCreate() {
         return face.flow(Flow::Column)
             .gap(0)
             .padding(6, 8)
-            .size(172, 128)
+            .size(230, 140)
             .with(icon(which, 64).at(anchor::kCenter),
                   label(caption).fontSize(theme::kSmallSize).singleLine().centered());
     };

@@ -46,11 +46,11 @@ void Notifications::onCreate() {
                  .addMessage(Frieze::Desertion, heading(TextManager::text_Desertion_Title),
                              BIND(text_Desertion_Message, label()).centered(), way(ON(ClickOn_ExitDesertion)))
                  .named("UI_WS_Desertion"));
-    setPanel(Kind::Story, frame
-                              .addMessage(Frieze::March, BIND(storyPlace, heading()),
-                                          parchment(scroll(BIND(eventMessageText, ink()).fontSize(40))),
-                                          way(ON(ClickOn_ExitEventMessage)))
-                              .named("UI_EventMessage"));
+    setPanel(Kind::Story,
+             frame
+                 .addMessage(Frieze::March, BIND(storyPlace, heading()),
+                             parchment(scroll(BIND(eventMessageText, ink()))), way(ON(ClickOn_ExitEventMessage)))
+                 .named("UI_EventMessage"));
     setPanel(Kind::RegionsIssues,
              frame
                  .addMessage(Frieze::Unrest, heading(TextManager::text_RegionsListTitle),

@@ -15,7 +15,7 @@ namespace {
 using Texts = TextManager;
 
 constexpr float kPortraitSize = 200;
-constexpr float kEffectsSize = 34;
+constexpr float kEffectsSize = theme::kBodySize;
 constexpr float kCounterSize = 84;
 
 constexpr EnumArray<OfficerPost, Localized> kPostNames{Texts::text_SE_AskInfantry, Texts::text_SE_AskCavalry,

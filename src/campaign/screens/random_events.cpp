@@ -73,7 +73,7 @@ void RandomEvents::onCreate() {
         answers.append(*UI_buttonsOptions[index]);
     }
     Box& frame = panel(BIND(picture, column()), BIND(text_REM_Title, heading()),
-                       parchment(scroll(BIND(text_REM_content, ink()).fontSize(40))), accept, answers);
+                       parchment(scroll(BIND(text_REM_content, ink()))), accept, answers);
     ui.notifications->setPanel(NotificationKind::RandomEvent,
                                BIND(UI_RandomEvent_Parent, ui.mapInterface->addMessage(frame)));
 }

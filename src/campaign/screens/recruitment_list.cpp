@@ -13,7 +13,7 @@ constexpr Localized kHint{"Tap an offer to pick it. Tap it again in your army to
                           "Tocca un’offerta per sceglierla. Toccala di nuovo nel tuo esercito per rinunciarvi."};
 
 // Fixed, so that the cards stay under the finger while picks come and go.
-constexpr float kColumnsHeight = 690;
+constexpr float kColumnsHeight = 590;
 constexpr float kDetailsHeight = 236;
 
 Box& cardColumn(const Localized& name, Scroll& cards) {
@@ -65,7 +65,7 @@ Box& RecruitmentList::buildDetails() {
 
 Box& RecruitmentList::priceTag(UnitType type) const {
     return row(icon(terms_.currency, 34),
-               figureLabel(plainNumber(templateOf(type).*terms_.cost)).fontSize(theme::kSmallSize))
+               figureLabel(plainNumber(templateOf(type).*terms_.cost)).fontSize(theme::kBodySize))
         .gap(6)
         .justify(Align::Center);
 }

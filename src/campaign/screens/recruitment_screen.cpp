@@ -172,6 +172,7 @@ void RecruitmentScreen::leaveLists() {
         pick->UnselectUnitUI();
         pick->moveTo(*Grid_AvailableMercs, UnitCardScreen::MercenaryOffer);
     }
+    UnitUI_Campaign::closeRanks(*Grid_AvailableMercs);
     for (RecruitmentList* list : {&levies_, &mercenaries_}) {
         list->reset();
         list->page->setActive(false);

@@ -92,10 +92,14 @@ Box& RegionsScreen::buildRegionalArmy() {
          slider([this](float v) { SetRegionalArmyUpkpeek(std::round(v * kSliderSteps) / kSliderSteps); }))
         .range(kLeastTribute, kFullTribute);
     const auto effect = [](const Localized& name, Label& value) -> Box& {
-        return column(note(name).centered().singleLine(), value.centered().fontSize(theme::kHeadingSize)).gap(0);
+        // A caption that wraps pushes up, so that the figures stay on one line.
+        return column(note(name).centered(), value.centered().fontSize(theme::kHeadingSize)).gap(0).justify(Align::End);
     };
     return well(heading(Texts::text_RL_army).fontSize(theme::kBodySize), governor,
-                column(row(note(Texts::text_RL_unkeep), spacer(), note(Texts::text_RL_tribute)), *slider_upkeed).gap(0),
+                column(
+                    row(note(Texts::text_RL_unkeep).grow(), note(Texts::text_RL_tribute).textAlign(Align::End).grow()),
+                    *slider_upkeed)
+                    .gap(0),
                 note(Texts::text_RL_armyTraits).tint(theme::kGold).centered(),
                 grid(3, effect(Texts::text_RL_tribute2, BIND(UI_LO_RL_tributeGrowth, figure({}))),
                      effect(Texts::text_RL_compliance2, *compliance_.growth),

@@ -28,7 +28,7 @@ Box& cargo(const Localized& name, Node& picture, Label& amount) {
 
 void Reinforcements::onCreate() {
     Box& load = grid(
-        4,
+        2,
         cargo(Texts::text_SE_AskSupplies, icon(Icon::Supplies, kPictureSize), BIND(text_RFTsuppliesX, figureLabel())),
         cargo(Texts::text_SE_AskEquipment, icon(Icon::Equipment, kPictureSize),
               BIND(text_RFTequipmentX, figureLabel())),

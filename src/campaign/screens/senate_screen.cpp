@@ -77,7 +77,7 @@ Box& SenateScreen::buildGifts() {
 }
 
 Box& SenateScreen::buildRequests() {
-    Box& choices = grid(4, buildRequest(Request::Supplies, icon(Icon::Supplies, kPictureSize), ON(ClickOn_AskSupplies)),
+    Box& choices = grid(2, buildRequest(Request::Supplies, icon(Icon::Supplies, kPictureSize), ON(ClickOn_AskSupplies)),
                         buildRequest(Request::Equipment, icon(Icon::Equipment, kPictureSize), ON(ClickOn_AskEquipment)),
                         buildRequest(Request::Infantry, SE_troopsSprite[0].build("SE_troopsSprite", kPictureSize, ":0"),
                                      ON(ClickOn_AskInfantry)),
@@ -94,8 +94,9 @@ Box& SenateScreen::buildRequests() {
 Button& SenateScreen::buildRequest(Request request, Node& picture, Action action) {
     const RequestTerms& terms = kRequests[request];
     askedLabels[request] = figureLabel().named(terms.labelName);
-    Box& offer = row(note(fmt::format("+{}", terms.step)).singleLine().margin(0, 0, 10, 0), icon(Icon::Laurel, 34),
-                     note(std::to_string(terms.price)).tint(theme::kGold).singleLine());
+    Box& offer = row(note(fmt::format("+{}", terms.step)).fontSize(theme::kBodySize).singleLine().margin(0, 0, 10, 0),
+                     icon(Icon::Laurel, 34),
+                     note(std::to_string(terms.price)).fontSize(theme::kBodySize).tint(theme::kGold).singleLine());
     requestButtons[request] = button(std::move(action))
                                   .flow(Flow::Column)
                                   .gap(2)
@@ -140,7 +141,8 @@ void SenateScreen::CheckSenateSupport() {
 
 void SenateScreen::CheckRFTConvoyTime() {
     const auto& convoy = record<LocalCampaignSave>()._RFTconvoy;
-    convoyUnderWay->setActive(convoy.has_value());
+    // It keeps its room while no convoy is on the road, so that the panel and its buttons stay where they are.
+    convoyUnderWay->alpha = convoy ? 1 : 0;
     if (convoy) objectWithText_timeRFT->setText(monthsText(convoy->time));
 }
 

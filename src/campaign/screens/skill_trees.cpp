@@ -57,8 +57,8 @@ constexpr Place kPlaces[]{
 static_assert(std::size(kPlaces) == toInt(ArmySkill::Count));
 
 constexpr int kColumns = 4;
-const Vec2 kButtonSize{226, 216};
-const Vec2 kPitch{234, 260};
+const Vec2 kButtonSize{228, 262};
+const Vec2 kPitch{233, 300};
 constexpr float kLineWidth = 6;
 
 constexpr Color kLocked{0.35f, 0.35f, 0.35f, 1};
@@ -114,9 +114,9 @@ Scroll& SkillTrees::build(const std::function<Action(ArmySkill)>& actionFor) {
         for (ArmySkill parent : prerequisitesOf(place.skill)) connect(*trees[place.tree], parent, place.skill);
     for (const Place& place : kPlaces) {
         const ArmySkill skill = place.skill;
-        names_[skill] = label(TextManager::text_aSkillsName[skill]).fontSize(27).centered().grow();
+        names_[skill] = label(TextManager::text_aSkillsName[skill]).fontSize(theme::kSmallSize).centered().grow();
         Buttons_ArmySkills[skill] =
-            card(actionFor(skill)).padding(8, 10, 8, 4).gap(0).with(emblems_[skill].build(100), *names_[skill]);
+            card(actionFor(skill)).padding(0, 10, 0, 4).gap(0).with(emblems_[skill].build(92), *names_[skill]);
         trees[place.tree]->append(placed(*Buttons_ArmySkills[skill], cornerOf(skill), kButtonSize));
     }
     return page;

@@ -27,11 +27,16 @@ void SkillsScreen::onCreate() {
 Box& SkillsScreen::buildInfo() {
     Button& learn = primaryButton(kLearn, ON(ClickOn_AcceptArmySkill))
                         .with(stat(campaign_icon::kSkills, figureLabel("1")).margin(12, 0));
+    // Of one height whatever it says, and with the button's room kept when nothing is left to learn, so that the
+    // close button never moves under the finger.
+    constexpr float kHeight = 1240;
     return panel(header(BIND(Text_SkillInfo_Title, heading()), ON(ClickOn_ExitSkillsInfoScreen)),
                  scroll(shownEmblem_.build(168), parchment(BIND(Text_SkillInfo_Description, ink())),
                         well(BIND(Text_SkillInfo_CurrentLevel, label()).centered()),
-                        well(BIND(Text_SkillInfo_NextLevel, label()).tint(theme::kGood).centered())),
-                 BIND(Button_SkillInfo_Accept, learn));
+                        well(BIND(Text_SkillInfo_NextLevel, label()).tint(theme::kGood).centered()))
+                     .grow(),
+                 stack(BIND(Button_SkillInfo_Accept, learn)).minHeight(theme::kControlSize))
+        .height(kHeight);
 }
 
 void SkillsScreen::ClickOn_ArmySkills() {

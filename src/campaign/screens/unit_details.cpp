@@ -49,7 +49,7 @@ Box& UnitDetails::buildNames() {
 Box& UnitDetails::buildFigures() {
     using namespace unit_icon;
     AS_TerrainNumber = {figureLabel().named("AS_TerrainNumber:0"), figureLabel().named("AS_TerrainNumber:1")};
-    Box& fighting = grid(4, captioned(Texts::text_AS_Attack, kAttack, BIND(AS_AttackNumber, figureLabel())),
+    Box& fighting = grid(2, captioned(Texts::text_AS_Attack, kAttack, BIND(AS_AttackNumber, figureLabel())),
                          captioned(Texts::text_AS_Defense, kDefence, BIND(AS_DefenseNumber, figureLabel())),
                          captioned(Texts::text_AS_Strong, kRangedAttack, BIND(AS_RangeAttackNumber, figureLabel())),
                          captioned(Texts::text_AS_Morale, kMorale, BIND(AS_MoraleNumber, figureLabel())));

@@ -1,5 +1,7 @@
 #include "campaign/screens/unit_ui_campaign.h"
 
+#include <algorithm>
+
 #include "campaign/screens/army_screen.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/screens/flanking_screen.h"
@@ -15,7 +17,7 @@ namespace velmora {
 namespace {
 
 constexpr float kCounterSize = 120;
-constexpr float kSoldiersIconSize = 30;
+constexpr float kSoldiersIconSize = 36;
 constexpr float kSelectedAlpha = 0.35f;
 
 /// A card shows the first loss at once, so its stages are not the battlefield's.
@@ -66,7 +68,8 @@ void UnitUI_Campaign::onCreate() {
     button().onClick = [this] { ClickOnUnitUI_Camp(); };
     Box& counter = stack(BIND(imageBackground, image()), BIND(picture, image()),
                          BIND(image_exp, image()).size(46).at(anchor::kTopRight));
-    Box& strength = row(icon(Icon::Soldiers, kSoldiersIconSize), BIND(text_soldiers, note()).singleLine())
+    Box& strength = row(icon(Icon::Soldiers, kSoldiersIconSize),
+                        BIND(text_soldiers, note()).fontSize(theme::kBodySize).singleLine())
                         .gap(4)
                         .justify(Align::Center);
     button().padding(6, 8).gap(0).with(counter.size(kCounterSize).at(anchor::kCenter), strength);
@@ -100,9 +103,34 @@ void UnitUI_Campaign::SelectUnitUI() {
 }
 
 void UnitUI_Campaign::moveTo(Node& grid, UnitCardScreen screen) {
+    Node* from = button().parentNode();
+    if (from && whatScreen == UnitCardScreen::MercenaryOffer && screen == UnitCardScreen::MercenaryArmy) {
+        const auto& siblings = from->children();
+        const auto place = int(std::find(siblings.begin(), siblings.end(), &object()) - siblings.begin());
+        room_ = stack().named("emptyOffer").minHeight(button().laidOutSize().y);
+        room_->setParent(from);
+        room_->setSiblingIndex(place);
+    }
     whatScreen = screen;
     object().name = cardName(screen);
     object().setParent(&grid);
+    if (room_ && room_->parent() == &grid) {
+        const auto& siblings = grid.children();
+        const auto place = int(std::find(siblings.begin(), siblings.end(), room_.get()) - siblings.begin());
+        room_->setParent(nullptr);
+        room_->destroy();
+        object().setSiblingIndex(place);
+    }
+}
+
+void UnitUI_Campaign::closeRanks(Node& grid) {
+    std::vector<Object*> rooms;
+    for (Object* child : grid.children())
+        if (!child->get<UnitUI_Campaign>()) rooms.push_back(child);
+    for (Object* room : rooms) {
+        room->setParent(nullptr);
+        room->destroy();
+    }
 }
 
 void UnitUI_Campaign::discard() {

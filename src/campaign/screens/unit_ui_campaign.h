@@ -39,8 +39,11 @@ public:
     void SelectUnitUI();
     void ShowSelectedOnly() { showSelected(true); }
     void UnselectUnitUI() { showSelected(false); }
-    /// Moves the card to the end of another grid.
+    /// Moves the card to the end of another grid, or back into the room that it left there. A mercenary picked from
+    /// the offers leaves his room empty, so that the offers after him stay under the finger.
     void moveTo(Node& grid, UnitCardScreen screen);
+    /// Takes away the rooms that picks have left on a grid of offers.
+    static void closeRanks(Node& grid);
     /// Takes the card off its grid at once.
     void discard();
 
@@ -60,6 +63,7 @@ private:
     Color defaultColor, selectedColor;
     Ref<Image> picture, imageBackground, image_exp;
     Ref<Label> text_soldiers;
+    Ref<Node> room_;
 };
 
 }  // namespace velmora

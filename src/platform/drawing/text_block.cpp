@@ -147,6 +147,13 @@ void TextBlock::fitInto(Vec2 box) {
     }
 }
 
+float TextBlock::smallestLetter() const {
+    float smallest = 0;
+    for (const Letter& letter : letters_)
+        if (!isBlank(letter.character) && (smallest == 0 || letter.size < smallest)) smallest = letter.size;
+    return smallest * shrink_;
+}
+
 char32_t TextBlock::missingCharacter() const {
     for (const Letter& letter : letters_)
         if (!isBlank(letter.character) && !runtime().assets.fonts().has(letter.face, letter.character))

@@ -38,6 +38,8 @@ public:
     /// Lays it out in a box, centred vertically, shrinking it a little if need be.
     void fitInto(Vec2 box);
     bool isCutOff() const { return cutOff_; }
+    /// The size of its smallest visible letter as it is laid out, shrinking and tags included; 0 if it shows none.
+    float smallestLetter() const;
     /// A character that the type lacks, or 0.
     char32_t missingCharacter() const;
 

@@ -71,6 +71,10 @@ std::string Label::defect() const {
     return block_->isCutOff() ? "is cut off" : "";
 }
 
+float Label::smallestLetter() const {
+    return block_->smallestLetter();
+}
+
 Node::Measure Label::measureContent(float availableWidth) {
     const Vec2 extent = block_->measure(availableWidth);
     return {extent, extent.y};

@@ -47,6 +47,8 @@ public:
     std::string plainText() const;
     /// What is wrong with it as it is laid out, or nothing: for the developers' audit.
     std::string defect() const;
+    /// In canvas units, as laid out, shrinking and tags included.
+    float smallestLetter() const;
 
 private:
     friend void refreshLabels();

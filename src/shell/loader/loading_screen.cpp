@@ -37,7 +37,7 @@ void TextManagerLoadingScreen::LoadLanguage(const GameLanguage& language) {
 void TextManagerLoadingScreen::ShowQuote(Language language) {
     std::string saying = sayingText(cosmeticRng().range(0, kSayingCount), language);
     if (const std::size_t author = saying.find('\n'); author != std::string::npos)
-        saying = "<i>" + saying.substr(0, author) + "</i>\n<size=78%><color=#e0b85c>" + saying.substr(author + 1) +
+        saying = "<i>" + saying.substr(0, author) + "</i>\n<size=92%><color=#e0b85c>" + saying.substr(author + 1) +
                  "</color></size>";
     else
         saying = "<i>" + saying + "</i>";

@@ -12,8 +12,8 @@ namespace {
 
 constexpr UnitType kOnOffer[]{UnitType::LI, UnitType::HI, UnitType::LC, UnitType::HC, UnitType::S, UnitType::EL};
 constexpr Localized kLevel{"Level", "Nivel", "Niveau", "Nível", "Livello"};
-constexpr float kEntrySize = 98;
-constexpr int kColumns = 4;
+constexpr float kEntrySize = theme::kSmallestControl;
+constexpr int kColumns = 3;
 
 }  // namespace
 
@@ -43,12 +43,11 @@ Box& CustomArmy::build(const Localized& name, Controls controls, Parts parts) {
     insignia_ = parts.experience;
     grid_ = parts.list;
     grid_->append(*counters_.emplace_back(CounterView::make(UnitType::HQ, kEntrySize)));
-    Button& faction =
-        card(std::move(controls.changeFaction))
-            .with(parts.banner.height(130), BIND(factionName_, note().tint(theme::kText).centered().singleLine()));
+    Button& faction = card(std::move(controls.changeFaction))
+                          .with(parts.banner.height(130), BIND(factionName_, note().tint(theme::kText).centered()));
     Button& experience = card(std::move(controls.changeExperience))
                              .with(parts.experience.size(72).margin(0, 29).at(anchor::kCenter),
-                                   BIND(level_, note().tint(theme::kText).centered().singleLine()));
+                                   BIND(level_, note().fontSize(theme::kBodySize).tint(theme::kText).centered()));
 
     Box& offers = grid(3).gap(10);
     for (UnitType type : kOnOffer) {

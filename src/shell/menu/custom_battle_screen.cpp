@@ -41,9 +41,12 @@ void advance(Faction& faction) {
 
 CustomBattleScreen::CustomBattleScreen(MenuStage& stage, std::function<void()> back)
     : stage_(stage), back_(std::move(back)) {
-    Box& map = well(row(button(Icon::Back, ON(ClickOn_ChangeMap, false)), BIND(mapPicture_, image().size(210)),
-                        column(BIND(text_MapName, heading()), BIND(mapNumber_, note().centered())).gap(4).grow(),
-                        button(Icon::Forward, ON(ClickOn_ChangeMap, true))));
+    Box& map =
+        well(row(button(Icon::Back, ON(ClickOn_ChangeMap, false)), BIND(mapPicture_, image().size(210)),
+                 column(BIND(text_MapName, heading()), BIND(mapNumber_, note().fontSize(theme::kBodySize).centered()))
+                     .gap(4)
+                     .grow(),
+                 button(Icon::Forward, ON(ClickOn_ChangeMap, true))));
     Box& ours = player_.build(Texts::text_yourArmy,
                               {ON(ClickOn_CB_ChangePlayerFaction), ON(ClickOn_ChangeArmyExp, 0),
                                [this](UnitType type) { return ON(ClickOn_PlayerAvailableUnit, type); }},

@@ -17,7 +17,7 @@ namespace {
 constexpr Localized kBeforeChrist{"BC", "a. C.", "av. J.-C.", "a.C.", "a.C."};
 
 Box& battleSummary(const HistoricalBattle& battle) {
-    Label& year = note().singleLine();
+    Label& year = note().fontSize(theme::kBodySize).singleLine();
     year.setTextSource([&battle] { return fmt::format("{} {}", battle.yearBC, kBeforeChrist.str()); });
     return row(image(mapThumbnail(battle.map - 1)).size(156),
                column(row(label(battle.name).fontSize(theme::kHeadingSize).bold().tint(theme::kGold).grow(), year),

@@ -63,9 +63,8 @@ void SetLocalDataMarathon() {
 MarathonFactionScreen::MarathonFactionScreen(MenuStage& stage, Action back) : stage_(stage) {
     Box& tabs = grid(2, BIND(infoTab_, button(Texts::text_mar_FactionInfo, ON(ClickOn_Mar_FactionInfo))),
                      BIND(equipmentTab_, button(Texts::text_mar_FactionEquip, ON(ClickOn_Mar_FactionEquipment))));
-    Box& details =
-        well(scroll(BIND(text_factionInfo, label().fontSize(40).tint(theme::kMuted).margin(12)), buildEquipment())
-                 .maxHeight(kDetailsHeight));
+    Box& details = well(scroll(BIND(text_factionInfo, label().tint(theme::kMuted).margin(12)), buildEquipment())
+                            .maxHeight(kDetailsHeight));
     Box& starts = row(BIND(mar_LoadMarButton, button(Icon::Forward, kContinue, ON(ClickOn_ContinueMarathon)).grow()),
                       primaryButton(Icon{"icons/crossed-swords"}, kNewRun, ON(ClickOn_PlayMarathon)).grow());
     BIND(screen_Marathon, stage.addTallPage(panel(header(heading(Texts::text_ConquestMarathon), std::move(back)),

@@ -13,7 +13,7 @@ using Texts = TextManagerMainMenu;
 constexpr float kDepartureTime = 3;
 constexpr float kPageFadeTime = 0.15f;
 constexpr float kButtonHeight = 132;
-constexpr float kButtonColumnWidth = 820;
+constexpr float kButtonColumnWidth = 900;
 constexpr float kTallestPage = 1900;
 
 Button& widen(Button& button, const Icon& which, const Caption& caption) {

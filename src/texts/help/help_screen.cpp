@@ -18,7 +18,7 @@ constexpr float kFriezeHeight = 250;
 constexpr float kTopicHeight = 252, kTopicIconSize = 124;
 constexpr float kEntryHeight = 150, kEntryIconSize = 92;
 constexpr float kEmblemSize = 104, kEmblemOverhang = 60;
-constexpr float kProseSize = 40;
+constexpr float kProseSize = theme::kBodySize;
 
 Image& goldIcon(const char* address, float size) {
     return icon({address, theme::kGold}, size);

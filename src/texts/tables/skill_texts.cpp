@@ -5,8 +5,8 @@ namespace velmora {
 constinit const PerSkill<Localized> SkillTexts::text_aSkillsName{{
     {"Supply Lines", "Líneas de suministro", "Lignes de ravitaillement", "Linhas de suprimento",
      "Linee di rifornimento"},
-    {"Army maintenance", "Mantenimiento del ejército", "Entretien de l’armée", "Manutenção do exército",
-     "Mantenimento dell’esercito"},
+    {"Army maintenance", "Sustento del ejército", "Entretien de l’armée", "Manutenção do exército",
+     "Spese dell’esercito"},
     {"Senate Favors", "Favores del Senado", "Faveurs du Sénat", "Favores do Senado", "Favori del Senato"},
     {"Battle Loot", "Botín de batalla", "Butin de bataille", "Espólio de batalha", "Bottino di battaglia"},
     {"Army Capacity", "Capacidad del ejército", "Capacité de l’armée", "Capacidade do exército",

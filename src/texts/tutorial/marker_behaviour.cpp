@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "platform/device.h"
+#include "platform/ui/pointer_router.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +16,20 @@ Node* firstShown(std::span<const std::string_view> names) {
     for (std::string_view name : names)
         for (const auto& object : sceneObjects())
             if (object->activeInHierarchy() && object->name == name) return dynamic_cast<Node*>(object.get());
+    return nullptr;
+}
+
+Node* firstReachable(std::span<const std::string_view> names) {
+    const auto within = [](const Node* node, const Node& ancestor) {
+        while (node && node != &ancestor) node = node->parentNode();
+        return node != nullptr;
+    };
+    for (std::string_view name : names) {
+        Node* node = firstShown(std::span(&name, 1));
+        if (!node || node->alpha <= 0) continue;
+        const Node* top = PointerRouter::nodeAt(node->screenRect().centre());
+        if (!top || within(top, *node) || within(node, *top)) return node;
+    }
     return nullptr;
 }
 

@@ -10,6 +10,8 @@ namespace velmora {
 
 /// The first of the named nodes that is shown, or null.
 Node* firstShown(std::span<const std::string_view> names);
+/// The first of the named nodes that is shown and that nothing else covers, or null: what a finger can reach.
+Node* firstReachable(std::span<const std::string_view> names);
 
 /// Outlines a control and points at it with an arrow in a pulsing glow. Add it to the layer on which it is to draw.
 class MarkerBehaviour : public Behaviour {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/scene/battle_and_deploy.h"
+#include "battle/scene/deploy_screen.h"
 #include "campaign/screens/battle_bridge.h"
 #include "campaign/screens/campaign_ui.h"
 #include "campaign/world/army_resources.h"
@@ -82,8 +83,7 @@ Box& Tutorial::buildMessage() {
     previous_ = button(Icon::Back, ON(ClickOn_PreviousMessage)).size(theme::kControlSize, kButton);
     Button& next = primaryButton(ON(ClickOn_NextMessage)).with(BIND(nextCaption_, buttonLabel()));
     Box& controls = row(button(Icon::Minus, ON(ClickOn_MinimizeTutorial)).size(kButton),
-                        BIND(pageNumber_, ink()).fontSize(theme::kSmallSize).centered().grow(), *previous_,
-                        next.size(300, kButton));
+                        BIND(pageNumber_, ink()).centered().grow(), *previous_, next.size(300, kButton));
     Box& words = row(*targetIconObject, scroll(BIND(message_text, ink())).grow()).gap(26);
     return BIND(message, parchment(words, controls)).padding(40, 32).gap(18).at(anchor::kTopBar).hidden();
 }
@@ -110,11 +110,11 @@ void Tutorial::onLateUpdate() {
     const int step = currentStep();
     const bool speaking = message->activeSelf(), minimised = button_MinimizedTutorial->activeSelf();
     layer_->setActive((speaking || minimised) && step != TutorialStep::Finished && !isSceneCovered());
-    if (!layer_->activeSelf()) return;
+    if (!layer_->activeSelf()) return keepSheetClear(false);
 
     if (battleScript && speaking) unitToTap_->follow(*sceneCanvas_, *message);
     const bool prompting = isWaiting(step) && (step != TutorialStep::AwaitingVictory || timeScale() == 0);
-    marker_->target = speaking || prompting ? firstShown(pageAt(step).controls) : nullptr;
+    marker_->target = speaking || prompting ? firstReachable(pageAt(step).controls) : nullptr;
     marker_->follow(*canvas_);
 
     // In deployment it is the plans, just under the box, that must stay in sight.
@@ -124,6 +124,16 @@ void Tutorial::onLateUpdate() {
     if (speaking && marker_->target && marker_->target->screenRect().centre().y > message->screenRect().max.y)
         top += MarkerBehaviour::kPointerSize;
     if (message->layout().margin.top != top) message->margin(0, top, 0, 0);
+    keepSheetClear(speaking);
+}
+
+// In deployment the unit's sheet rises towards the enemy; below the box, the plans that it explains stay in sight.
+void Tutorial::keepSheetClear(bool speaking) const {
+    if (!battleScript || !battleScript->deployScreen) return;
+    constexpr float kClearance = 16;
+    const float pointsPerUnit = canvas_->scale() * screenSize().x / screenPixels().x;
+    const float below = (screenSize().y - message->screenRect().min.y) / pointsPerUnit - theme::kNotch + kClearance;
+    battleScript->deployScreen->keepClearAtTop(speaking ? std::round(below) : 0);
 }
 
 /// Whether a dialog, or a screen of the full height, lies where the box would stand.

@@ -24,6 +24,7 @@ private:
     void onLateUpdate() override;
     Box& buildMessage();
     bool isSceneCovered() const;
+    void keepSheetClear(bool speaking) const;
 
     /// Carries out the current step.
     void ShowTutorialMessage();

@@ -1,5 +1,6 @@
 #include "battle/scenarios/marathon/boss_events.h"
 #include "battle/scenarios/marathon_fixture.h"
+#include "driver/screen_survey.h"
 #include "platform/camera.h"
 #include "platform/ui/node.h"
 
@@ -62,7 +63,7 @@ TEST_F(MarathonSceneSlow, ItsScreensFitAFullArmyAtEverySizeAndInEveryLanguage) {
     const auto audit = [this] {
         for (int language = kLanguageCount - 1; language >= 0; --language) {
             setInterfaceLanguage(static_cast<Language>(language));
-            for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1536, 2048}, Vec2{1080, 2400}, Vec2{1080, 1920}}) {
+            for (const Vec2& size : kAuditedScreens) {
                 game.application().resize(size);
                 game.frame();
                 EXPECT_EQ(game.audit(), std::vector<std::string>{}) << language << " at " << size.x << "x" << size.y;

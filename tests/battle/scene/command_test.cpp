@@ -1,5 +1,8 @@
+#include "battle/scene/battle_camera.h"
 #include "battle/scene/battle_scene_fixture.h"
 #include "battle/scene/general_control.h"
+#include "platform/camera.h"
+#include "platform/device.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +40,19 @@ TEST_F(Command, AnOrderTakesAMessengerUntilHeIsBack) {
     EXPECT_EQ(registry.availableMessengers, 0);
     ASSERT_TRUE(game.runUntil([&] { return registry.availableMessengers == 1; }, 3));
     EXPECT_TRUE(game.canTap("ClickOn_CM0"));
+}
+
+TEST_F(Command, AFingertipBesideAUnitTakesItAndNoFurther) {
+    // Away from the rest of the army, so that no other unit is nearer.
+    Vec2 others{};
+    for (const UnitMovement* unit : registry.playerUnitsList) others += unit->position() - foot->position();
+    const Vec2 away = -normalized(others);
+    const Vec2 edge = foot->coll->closestEdgePoint(foot->position() + away * 10.0f);
+    const float fingertip = 66 * 2 * battle->view->camera().orthographicSize / screenSize().y;
+
+    EXPECT_EQ(unitAt(edge + away * (fingertip * 0.8f)), foot) << "a unit is hit a little beside its counter";
+    EXPECT_NE(unitAt(edge + away * (fingertip * 1.2f)), foot);
+    EXPECT_EQ(unitAt(foot->position()), foot);
 }
 
 TEST_F(Command, AMoveNeedsAFreeMessengerAndAGeneral) {
@@ -87,7 +103,8 @@ TEST_F(Command, TheGeneralIsSteeredAndEscorted) {
     EXPECT_EQ(battle->general->companion[1], horse);
     EXPECT_TRUE(horse->isCompanion);
 
-    game.tapWorld(foot->position());
+    // While he is steered a unit under the finger is only ground to ride to. The enemy's stands clear of the panel.
+    game.tapWorld(registry.enemyUnitsList.back()->position());
     EXPECT_FALSE(game.find("UI_B_UnitInfo"));
     EXPECT_TRUE(registry.HQscript->movingTowardsClick);
 

@@ -116,18 +116,33 @@ INSTANTIATE_TEST_SUITE_P(FromEveryTown, SiegeFlights,
 
 class SiegeChases : public SiegeMap, public testing::WithParamInterface<Route> {};
 
-// A rider that has seen an enemy on the other side of the walls finds its way to it.
+// A rider that has seen an enemy on the other side of the walls, or beyond Saguntum's ridge, finds its way to it, and
+// keeps out of the town when neither of them is in it.
 TEST_P(SiegeChases, ReachTheEnemyWithinAMinute) {
     const Route& chase = GetParam();
     build(chase.battle);
     UnitMovement& quarry = enemy(HI, chase.to);
     UnitMovement& rider = start(player(chase.type, chase.from), MoveMode::Walk);
     game.wait(0.1f);
-    ASSERT_NE(rider.isInsideWall, quarry.isInsideWall);
+    ASSERT_EQ(rider.isInsideWall, isInsideWalls(chase.from));
+    ASSERT_EQ(quarry.isInsideWall, isInsideWalls(chase.to));
+    const bool staysOutside = !rider.isInsideWall && !quarry.isInsideWall;
+    bool strayed = false;
     rider.CanFindTarget();
-    EXPECT_TRUE(game.runUntil([&] { return rider.inCombat; }, 60))
-        << fmt::format("stopped at ({:.2f}, {:.2f})", rider.position().x, rider.position().y);
+    const bool reached = game.runUntil(
+        [&] {
+            strayed |= staysOutside && rider.isInsideWall;
+            return rider.inCombat;
+        },
+        60);
+    EXPECT_TRUE(reached) << fmt::format("stopped at ({:.2f}, {:.2f})", rider.position().x, rider.position().y);
+    EXPECT_FALSE(strayed) << "went into the town";
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTheRidge, SiegeChases,
+                         testing::Values(Route{5, LC, {-8, -2}, {-13, 6.4f}}, Route{5, LC, {-12, 7}, {-6, 0}},
+                                         Route{5, LC, {-9, 1}, {-8, 8.5f}}, Route{5, LC, {-6, 8}, {-12, -2}},
+                                         Route{5, LC, {-17.5f, 4}, {-8, 1.5f}}));
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheWalls, SiegeChases,
                          testing::Values(Route{5, LC, {-10, 0}, {-11, 4.3f}}, Route{5, LC, {-4, 1}, {-6, 4.5f}},

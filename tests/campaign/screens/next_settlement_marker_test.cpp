@@ -1,4 +1,5 @@
 #include "campaign/world/camera_script.h"
+#include "driver/screen_survey.h"
 #include "support/campaign_fixture.h"
 
 namespace velmora {
@@ -17,7 +18,7 @@ TEST_F(NextSettlementMarkerTest, ClosingTheMenuInMidGlideBringsTheCameraBack) {
 }
 
 TEST_F(NextSettlementMarkerTest, MarkerAndMenuAreClearOfOtherControlsAllAlongTheRoad) {
-    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1920, 1080}}) {
+    for (Vec2 screen : kAuditedScreens) {
         game.restart();
         game.application().resize(screen);
         for (int settlement = 1; settlement < kLastSettlement; ++settlement) {

@@ -1,6 +1,7 @@
 #include "campaign/screens/recruitment_screen.h"
 
 #include "campaign/screens/battle_bridge.h"
+#include "campaign/screens/unit_ui_campaign.h"
 #include "support/campaign_fixture.h"
 
 namespace velmora {
@@ -66,6 +67,31 @@ TEST_F(RecruitmentTest, MercenariesAreOfTheLocalPeopleAndNoLevyIsRaisedAbroad) {
         game.tap("ClickOn_ReturnFromMercRecruit");
         EXPECT_FALSE(game.find("ClickOn_LocalRecruitment"));
     }
+}
+
+TEST_F(RecruitmentTest, APickLeavesTheOtherOffersAndTheWayOutWhereTheyWere) {
+    startNew();
+    openMercenaries();
+    Node& offers = *ui().recruitment->Grid_AvailableMercs;
+    const auto places = [&] {
+        std::vector<Rect> rects;
+        for (const UnitUI_Campaign* card : UnitUI_Campaign::cardsOf(offers))
+            rects.push_back(static_cast<const Node&>(card->object()).screenRect());
+        return rects;
+    };
+    const std::vector<Rect> before = places();
+    const Rect wayOut = game.find("ClickOn_ReturnFromRecruitment")->screenRect();
+    ASSERT_EQ(before.size(), 5u);
+
+    Node& first = static_cast<Node&>(UnitUI_Campaign::cardsOf(offers).front()->object());
+    game.tap(kMercenary);
+    game.frame();
+    EXPECT_EQ(places(), std::vector<Rect>(before.begin() + 1, before.end())) << "the next tap finds the next offer";
+    EXPECT_EQ(game.find("ClickOn_ReturnFromRecruitment")->screenRect(), wayOut);
+
+    game.tapScreen(first.screenRect().centre());
+    game.frame();
+    EXPECT_EQ(places(), before) << "given back, it goes home";
 }
 
 TEST_F(RecruitmentTest, OffersNotHiredOutliveAnotherScreenASaveAndABattle) {

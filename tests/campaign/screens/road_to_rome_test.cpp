@@ -1,6 +1,7 @@
 #include "battle/units/unit_movement.h"
 #include "battle/units/units_list_battle.h"
 
+#include "driver/screen_survey.h"
 #include "driver/tap_through.h"
 #include "platform/scenes.h"
 #include "shell/state/assign_scene_to_load.h"
@@ -28,7 +29,7 @@ protected:
     static bool inBattle() { return activeSceneIndex() == toInt(SceneIndex::Battle); }
 
     void auditAtEverySize() {
-        for (Vec2 screen : {Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        for (Vec2 screen : kAuditedScreens) {
             game.application().resize(screen);
             game.frame();
             for (const std::string& fault : game.audit()) ADD_FAILURE() << "at " << settlement() << ": " << fault;

@@ -38,9 +38,14 @@ TEST_F(SenateTest, RequestsStayWithinTheSupportAndOneConvoyTravelsAtATime) {
     EXPECT_FALSE(campaign()._RFTconvoy);
     for (const char* request : {"Infantry", "Cavalry", "Supplies"}) game.tap(std::string("ClickOn_Ask") + request);
     EXPECT_EQ(game.textOf("text_AskSupportX"), "-60");
+    // On a tall screen, where the panel has room to grow.
+    game.application().resize({1080, 2400});
+    game.frame();
+    const Rect wayOut = game.find("ClickOn_ReturnFromSenate")->screenRect();
     game.tap("ClickOn_AskAccept");
     EXPECT_EQ(campaign().senateSupport, 0);
     EXPECT_EQ(game.textOf("objectWithText_timeRFT"), "2 months");
+    EXPECT_EQ(game.find("ClickOn_ReturnFromSenate")->screenRect(), wayOut) << "the convoy's line had its room";
 
     campaign().senateSupport = 18;
     game.tap("ClickOn_AskEquipment");

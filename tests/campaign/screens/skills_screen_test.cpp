@@ -15,7 +15,11 @@ TEST_F(SkillsScreenTest, OnlyOpenSkillsAreSoldAndOnlyForPoints) {
     const auto buyAllOf = [&](ArmySkill skill) {
         int bought = 0;
         game.tap("ClickOn_OpenSkillsInfoScreen:" + std::to_string(toInt(skill)));
-        for (; game.find("ClickOn_AcceptArmySkill"); ++bought) game.tap("ClickOn_AcceptArmySkill");
+        const Rect wayOut = game.find("ClickOn_ExitSkillsInfoScreen")->screenRect();
+        for (; game.find("ClickOn_AcceptArmySkill"); ++bought) {
+            game.tap("ClickOn_AcceptArmySkill");
+            EXPECT_EQ(game.find("ClickOn_ExitSkillsInfoScreen")->screenRect(), wayOut) << "the box keeps its size";
+        }
         game.tap("ClickOn_ExitSkillsInfoScreen");
         return bought;
     };

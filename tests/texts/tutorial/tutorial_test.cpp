@@ -1,4 +1,5 @@
 #include "campaign/world/unit_campaign.h"
+#include "driver/screen_survey.h"
 #include "platform/record.h"
 #include "platform/scenes.h"
 #include "shell/state/assign_scene_to_load.h"
@@ -38,7 +39,7 @@ protected:
     /// Pages to the lesson's end. Each control must be marked and clear of the box on every screen.
     void readLesson() {
         for (; lessonAt(step()); next()) {
-            for (Vec2 screen : {Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+            for (Vec2 screen : kAuditedScreens) {
                 SCOPED_TRACE(fmt::format("step {} at {}x{}", step(), screen.x, screen.y));
                 game.application().resize(screen);
                 game.frame();

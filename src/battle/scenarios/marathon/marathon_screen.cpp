@@ -54,7 +54,7 @@ Node& freshCounter(UnitType type) {
 }
 
 Label& offerCaption(const Caption& text) {
-    return label(text).fontSize(theme::kSmallSize).centered().singleLine();
+    return label(text).fontSize(theme::kSmallSize).centered();
 }
 
 Routine scaleOver(float duration, Ref<Node> node, float from, float to) {
@@ -66,8 +66,7 @@ Routine scaleOver(float duration, Ref<Node> node, float from, float to) {
 MarathonScreen::MarathonScreen(MarathonRun run, Node& layer, Action start, Action options) : run_(run) {
     Node& content =
         panel(headerRow(std::move(options)), meander(), scroll(BIND(mar_armyScreen, grid(kUnitsPerRow).gap(10))),
-              well(row(BIND(text_selectedUnit, label().singleLine().grow()),
-                       stat(Icon::Soldiers, BIND(text_armySize, label())))
+              well(row(BIND(text_selectedUnit, label().grow()), stat(Icon::Soldiers, BIND(text_armySize, label())))
                        .margin(8, 0),
                    unitActions())
                   .padding(12)

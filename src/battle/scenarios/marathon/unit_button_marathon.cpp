@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kCounterSize = 92;
+constexpr float kCounterSize = 100;
 constexpr float kBadgeSize = 44;
 constexpr float kBarHeight = 10;
 

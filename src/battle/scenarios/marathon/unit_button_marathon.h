@@ -14,7 +14,7 @@ class Slider;
 /// One unit on the marathon screen: its counter, strength and level. Its counter pulses while it is selected.
 class UI_unitButtonMarathon : public Behaviour {
 public:
-    static constexpr float kHeight = 116;
+    static constexpr float kHeight = 132;  // The least that a thumb hits.
 
     /// Makes the button; `onClick` hears of each tap before the pulse starts.
     static Button& make(UnitPtr unit, std::function<void(UI_unitButtonMarathon&)> onClick);
