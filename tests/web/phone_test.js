@@ -55,17 +55,35 @@ class Phone {
       await context.close();
       if (profile) fs.rmSync(profile, {recursive: true});
     });
-    phone.page = await context.newPage();
-    phone.page.setDefaultTimeout(PATIENCE_MS);
-    phone.devtools = await context.newCDPSession(phone.page);
-    phone.lines = [];
-    phone.faults = [];
-    phone.page.on('console', (line) => phone.lines.push(line.text()));
-    phone.page.on('pageerror', (error) => phone.faults.push(error.stack));
-    phone.page.on('request', (request) => request.url().startsWith(origin()) || phone.faults.push(request.url()));
-    await prepare(phone.page);
-    await phone.page.goto(origin() + address);
+    await phone.openPage(context, address, prepare);
     return phone;
+  }
+
+  async openPage(context, address, prepare = () => {}) {
+    this.page = await context.newPage();
+    this.page.setDefaultTimeout(PATIENCE_MS);
+    this.devtools = await context.newCDPSession(this.page);
+    this.lines = [];
+    this.faults = [];
+    this.page.on('console', (line) => this.lines.push(line.text()));
+    this.page.on('pageerror', (error) => this.faults.push(error.stack));
+    this.page.on('request', (request) => request.url().startsWith(origin()) || this.faults.push(request.url()));
+    await prepare(this.page);
+    await this.page.goto(origin() + address);
+  }
+
+  /** Closes the game, as a player closes the app, and opens it again. */
+  async reopen() {
+    const context = this.page.context();
+    const address = new URL(this.page.url()).pathname;
+    await this.page.close();
+    await this.openPage(context, address);
+    await this.until('ClickOn_PlayBattles');
+    return this.state();
+  }
+
+  state() {
+    return this.page.evaluate(async () => ({build, second: Boolean(window.secondBuild), stores: await caches.keys()}));
   }
 
   /** Null while the game is not running, as when the page is being loaded again. */
@@ -101,7 +119,7 @@ class Phone {
     await this.until('ClickOn_PlayBattles');
     await this.waitFor('the look for a new build', () => this.page.evaluate(() =>
       navigator.serviceWorker.getRegistration().then((registration) => !registration || !registration.installing)));
-    return this.page.evaluate(async () => ({build, second: Boolean(window.secondBuild), stores: await caches.keys()}));
+    return this.state();
   }
 
   async waitFor(what, look) {
@@ -279,7 +297,7 @@ test('once stored, the game starts and fights with no network, and comes again w
   assert.deepEqual(phone.lines.filter((line) => /^error|Missing/.test(line)), []);
 });
 
-test('a new build is taken up whole at a later start, and one that fails to download leaves the old', async (t) => {
+test('a new build is taken up whole once the old one is closed, and one that fails to download leaves the old', async (t) => {
   const phone = await Phone.open(t, '/probe/');
   await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');
   await phone.keptOffline();
@@ -306,8 +324,10 @@ test('a new build is taken up whole at a later start, and one that fails to down
 
   network.broken.clear();
   assert.equal(await phone.update(), 'installed');
-  // The browser may be slow to let the old worker go, and the page does not wait long at its start for it.
-  const taken = await phone.waitFor('the new build', () => phone.startAgain().then((start) => start.second && start));
+  // Stored whole, it waits while a page of the old one is open, even one loaded again.
+  const reloaded = await phone.startAgain();
+  assert.deepEqual([reloaded.build, reloaded.second], [first.build, false]);
+  const taken = await phone.reopen();
   assert.deepEqual([taken.second, taken.stores], [true, [`velmora-${taken.build}`]]);
   assert.notEqual(taken.build, first.build);
 });

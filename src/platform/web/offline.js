@@ -3,8 +3,8 @@
 // A build is named after the digests of its files, which index.json lists. This worker stores every one of them under
 // that name, each checked against its digest, before it takes over; if any download fails, it stores nothing and the
 // worker before it goes on. A page names its build in its requests, and is served from that build's store for as long
-// as it is open, so that no page runs one build's script with another's program or assets. A page that starts while a
-// new build waits asks it to take over before it loads anything.
+// as it is open, so that no page runs one build's script with another's program or assets. A new build waits until
+// every page of the old one has been closed, and the next page to start runs it.
 'use strict';
 
 const BUILD = '';  // Written in when the site is gathered.
@@ -79,29 +79,19 @@ self.addEventListener('install', (event) => event.waitUntil(storeBuild().catch(a
 })));
 
 /** The stores of other builds go once at most `pages` are open, since a page of an older build that this worker
- * comes to serve still reads its own. */
+ * comes to serve still reads its own, and while no newer build is being stored or waits. */
 async function dropOtherStores(pages) {
+  if (self.registration.installing || self.registration.waiting) return;
   if ((await self.clients.matchAll({type: 'window', includeUncontrolled: true})).length > pages) return;
   for (const name of await caches.keys()) {
     if (name.startsWith('velmora-') && name !== STORE) await caches.delete(name);
   }
 }
 
-let takingOver = false;
+self.addEventListener('activate', (event) => event.waitUntil(dropOtherStores(0).then(() => self.clients.claim())));
 
-self.addEventListener('activate', (event) => event.waitUntil(dropOtherStores(takingOver ? 1 : 0)
-  .then(() => self.clients.claim())));
-
-/** A page that starts while it is the only one open has loaded nothing yet: it takes up a stored new build at once,
- * and any store it no longer needs goes. */
-self.addEventListener('message', (event) => {
-  if (event.data === 'starting') event.waitUntil(dropOtherStores(1));
-  if (event.data !== 'take over') return;
-  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then((pages) => {
-    takingOver = pages.length <= 1;
-    return takingOver && self.skipWaiting();
-  }));
-});
+/** A page that starts alone needs no store but this one. */
+self.addEventListener('message', (event) => event.data === 'starting' && event.waitUntil(dropOtherStores(1)));
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;

@@ -73,23 +73,9 @@ function keepOffline() {
   }
 }
 
-/** A newer build, stored whole while this one played, is taken up at the start, before anything of this one loads. */
-async function changeToNewerBuild() {
-  const registration = navigator.serviceWorker && navigator.serviceWorker.controller &&
-    await navigator.serviceWorker.getRegistration();
-  if (!registration || !registration.waiting) {
-    if (registration) navigator.serviceWorker.controller.postMessage('starting');
-    return false;
-  }
-  const changed = new Promise((resolve) =>
-    navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), {once: true}));
-  registration.waiting.postMessage('take over');
-  if (!await Promise.race([changed, new Promise((resolve) => setTimeout(resolve, 20000, false))])) {
-    console.info('The newer build will start once every page of this one is closed');
-    return false;
-  }
-  location.reload();
-  return true;
+/** The offline worker may clear the stores of other builds once this page is the only one. */
+function tidyOfflineStores() {
+  if (navigator.serviceWorker && navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('starting');
 }
 
 function loadScript(url) {
@@ -260,7 +246,7 @@ class Page {
 }
 
 async function start() {
-  if (await changeToNewerBuild()) return;
+  tidyOfflineStores();
   const index = JSON.parse(new TextDecoder().decode(await download('index.json')));
   build = index.build;
   const first = Object.keys(index.assets).filter((file) => NEEDED_AT_ONCE.test(file));
