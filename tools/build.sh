@@ -19,11 +19,12 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# fetch_npm_package NAME@VERSION FOLDER unpacks it into FOLDER/package.
+# fetch_npm_package NAME@VERSION FOLDER unpacks it into FOLDER/package, again when the version there is another.
 fetch_npm_package() {
-    [ -f "$2/package/package.json" ] && return
+    grep -qs "\"version\": \"${1##*@}\"" "$2/package/package.json" && return
     command -v npm >/dev/null || install_packages npm
     say "Fetching $1"
+    rm -rf "$2"
     mkdir -p "$2"
     (cd "$2" && archive=$(npm pack --loglevel=error "$1") && tar xzf "$archive")
 }

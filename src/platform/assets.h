@@ -28,6 +28,10 @@ private:
 
 AssetHandle loadSprites(const std::vector<std::string>& addresses,
                         std::function<void(const std::vector<Sprite>&)> done);
+/// The same, but only fetches the files: each picture is decoded when it is first drawn, as a StreamedPicture decodes
+/// only what the camera shows.
+AssetHandle fetchSprites(const std::vector<std::string>& addresses,
+                         std::function<void(const std::vector<Sprite>&)> done);
 AssetHandle loadAudioClip(const std::string& address, std::function<void(const AudioClip&)> done);
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #include "platform/renderers.h"
 
+#include "platform/core/host.h"
 #include "platform/core/runtime.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/drawing/text_block.h"
+#include "platform/drawing/texture.h"
 
 namespace velmora {
 namespace {
@@ -42,7 +44,137 @@ void addSoftEdge(DrawList& list, Vec2 a, Vec2 b, Color atA, Color atB) {
     addBand(list, a, b, b + out, a + out, {atA, atB, kTransparent, kTransparent});
 }
 
+/// A picture is read ahead once it comes this close to the screen, as a share of the screen's size, and let go beyond
+/// more than twice that.
+constexpr float kReadAheadReach = 0.1f;
+constexpr float kReleaseReach = 0.25f;
+/// The same as the draw list's choice between a texture's reduced copies.
+constexpr float kMostTexelsPerPixel = 1.9f;
+
+Rect grownByShare(const Rect& box, float share) {
+    return box.grown(std::max(box.size().x, box.size().y) * share);
+}
+
+/// The part of the screen's pixels, grown by a share of its size, in the space that `placement` leads from.
+Rect seenIn(const DrawList& list, const Affine& placement, float share) {
+    const Rect screen = grownByShare(list.clip, share);
+    const Affine back = placement.inverse();
+    const Vec2 a = back.point(screen.min), b = back.point(screen.max);
+    const Vec2 c = back.point({screen.min.x, screen.max.y}), d = back.point({screen.max.x, screen.min.y});
+    return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
+Texture* textureOf(const Sprite& sprite) {
+    return sprite && sprite.data()->texture ? sprite.data()->texture.get() : nullptr;
+}
+
+/// Whether a copy can be read now: its file is known and at hand, and it has not failed to read. In a browser the
+/// reduced copies are still on their way in the scene's first moments.
+bool isAtHand(const Sprite& copy) {
+    const Texture* texture = textureOf(copy);
+    return texture && texture->fetch() && !texture->failed();
+}
+
+/// Reads the texture in the background where there are threads, and has the window take it when it is done. Where
+/// reading holds up the frame, only one picture that is not yet on the screen is read in each.
+bool readAhead(Texture& texture, bool isShown) {
+    if (texture.isRead()) return true;
+    static std::uint64_t lastReadInFrame = 0;
+    if (!isShown && host::backgroundPolicy() == std::launch::deferred &&
+        std::exchange(lastReadInFrame, runtime().clock.frame) == runtime().clock.frame)
+        return false;
+    if (!texture.readAhead()) return false;
+    if (!texture.failed() && runtime().assets.onPictureRead) runtime().assets.onPictureRead(texture);
+    return true;
+}
+
 }  // namespace
+
+StreamedPicture::StreamedPicture(std::vector<Sprite> sharpestFirst, Vec2 localSize, int order)
+    : copies(std::move(sharpestFirst)), size(localSize), shown_(copies.size()) {
+    sortingOrder = order;
+}
+
+void StreamedPicture::releaseAllBut(std::size_t kept) const {
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        if (Texture* texture = textureOf(copies[i]); texture && i != kept) texture->release();
+}
+
+bool StreamedPicture::isBareIn(const Rect& area) const {
+    const Rect own = area.intersection({-size / 2.0f, size / 2.0f});
+    if (own.empty()) return false;
+    std::vector<Rect> covers;
+    float step = std::max(own.size().x, own.size().y);
+    for (const Ref<StreamedPicture>& cover : coveredBy) {
+        if (!cover || !cover->isLive()) continue;
+        const Vec2 centre = cover->object().position() - object().position();
+        covers.push_back({centre - cover->size / 2.0f, centre + cover->size / 2.0f});
+        step = std::min({step, cover->size.x / 2, cover->size.y / 2});
+    }
+    // A bare patch is as large as a cover, so points this close, with the edges and corners, find any.
+    const int columns = int(std::ceil(own.size().x / step)), rows = int(std::ceil(own.size().y / step));
+    for (int column = 0; column <= columns; ++column)
+        for (int row = 0; row <= rows; ++row) {
+            const Vec2 point = glm::min(own.min + Vec2(column, row) * step, own.max);
+            if (std::none_of(covers.begin(), covers.end(), [&](const Rect& cover) { return cover.contains(point); }))
+                return true;
+        }
+    return false;
+}
+
+void StreamedPicture::draw(DrawList& list, const Affine& placement) const {
+    if (copies.empty()) return;
+    const Rect box = uprightBox(-size / 2.0f, size);
+    if (!list.readsPictures) return list.addSprite(copies.front(), placement, box, color);
+    // Whatever was not fetched with the scene comes in the background, so that far views find it at hand.
+    if (!std::exchange(hasFetched_, true))
+        for (const Sprite& copy : copies)
+            if (const Texture* texture = textureOf(copy)) texture->fetch();
+
+    const Rect own{-size / 2.0f, size / 2.0f};
+    const bool isNear = !seenIn(list, placement, kReadAheadReach).intersection(own).empty() &&
+                        (coveredBy.empty() || isBareIn(seenIn(list, placement, kReadAheadReach)));
+    const bool isShown = !seenIn(list, placement, 0).intersection(own).empty() &&
+                         (coveredBy.empty() || isBareIn(seenIn(list, placement, 0)));
+    if (!isShown) shown_ = copies.size();
+    if (!isNear) {
+        const bool isFar = seenIn(list, placement, kReleaseReach).intersection(own).empty() ||
+                           (!coveredBy.empty() && !isBareIn(seenIn(list, placement, kReleaseReach)));
+        if (isFar) releaseAllBut(copies.size());
+        return;
+    }
+
+    // Each copy is half as sharp as the one before, so the copy wanted is the reduced level that the sharpest would
+    // be drawn at. The sharpest's size is known once any copy has been read, which the coarsest at hand soon is.
+    for (std::size_t i = 0; i < copies.size() && sharpest_.x <= 0; ++i)
+        if (const Texture* texture = textureOf(copies[i]); texture && texture->isRead() && !texture->failed())
+            sharpest_ = texture->size() * float(1 << i);
+    if (sharpest_.x <= 0) {
+        std::size_t known = copies.size() - 1;
+        while (known > 0 && !isAtHand(copies[known])) --known;
+        Texture* coarsest = textureOf(copies[known]);
+        if (!coarsest || !coarsest->prepare()) return;
+        sharpest_ = coarsest->size() * float(1 << known);
+    }
+    const Vec2 a = placement.point(box.min), b = placement.point({box.max.x, box.min.y});
+    const Vec2 d = placement.point({box.min.x, box.max.y});
+    float density = std::min(sharpest_.x / distance(a, b), sharpest_.y / distance(a, d));
+    std::size_t wanted = 0;
+    for (; density > kMostTexelsPerPixel && wanted + 1 < copies.size(); density /= 2) ++wanted;
+    // A copy that is not at hand leaves the view to a sharper one rather than to a gap.
+    while (wanted > 0 && !isAtHand(copies[wanted])) --wanted;
+
+    Texture* chosen = textureOf(copies[wanted]);
+    if (!chosen || (!readAhead(*chosen, isShown) && !isShown)) return;
+    // Until it is read, the copy that the player saw in the last frame stands in; with none, it is read at once.
+    if (!chosen->isRead() && shown_ < copies.size()) {
+        if (const Texture* last = textureOf(copies[shown_]); last && last->isRead() && !last->failed())
+            return list.addSprite(copies[shown_], placement, box, color);
+    }
+    releaseAllBut(wanted);
+    shown_ = isShown ? wanted : copies.size();
+    if (isShown) list.addSprite(copies[wanted], placement, box, color);
+}
 
 SpriteRenderer::SpriteRenderer(Sprite picture, Vec2 localSize, int order, Color tint)
     : sprite(std::move(picture)), size(localSize) {

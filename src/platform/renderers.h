@@ -39,6 +39,30 @@ public:
     void draw(DrawList& list, const Affine& placement) const override;
 };
 
+/// A large picture that holds its pixels only while the camera shows it or is about to, and then only in the copy that
+/// is as sharp as the view needs. `copies` runs from the sharpest, each half as sharp as the one before. Where the
+/// pictures in `coveredBy` hide it from the view it is neither held nor drawn.
+class StreamedPicture : public Renderer {
+public:
+    StreamedPicture(std::vector<Sprite> sharpestFirst, Vec2 localSize, int order = 0);
+
+    std::vector<Sprite> copies;
+    Vec2 size;  ///< Centred on the object, which is neither turned nor scaled.
+    std::vector<Ref<StreamedPicture>> coveredBy;
+
+    void draw(DrawList& list, const Affine& placement) const override;
+
+private:
+    void onDisable() override { releaseAllBut(copies.size()); }
+    void releaseAllBut(std::size_t kept) const;
+    /// Whether the pictures that may cover it leave some of this part of the world, given in its own space, bare.
+    bool isBareIn(const Rect& area) const;
+
+    mutable Vec2 sharpest_;          ///< The sharpest copy's pixels, once known.
+    mutable std::size_t shown_ = 0;  ///< The copy drawn in the last frame, or none.
+    mutable bool hasFetched_ = false;
+};
+
 /// Makes a child object that shows a sprite.
 SpriteRenderer& addSprite(Object& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder,
                           Vec2 localPosition = {});

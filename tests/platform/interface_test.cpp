@@ -1,3 +1,5 @@
+#include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/drawing/rich_text.h"
 #include "platform/drawing/text_block.h"
 #include "platform/log.h"
@@ -89,6 +91,27 @@ TEST_F(Interface, TheAuditFindsEachKindOfDefect) {
                                                 {&stack(item(), item()), "overlaps"}};
     for (const auto& [content, finding] : cases)
         EXPECT_NE(findingsFor(*content).find(finding), std::string::npos) << finding;
+}
+
+TEST_F(Interface, TheFullAuditFindsWhatOnlyOneLanguageBreaksAndPutsTheScreenBack) {
+    static constexpr Localized kWord{"Fits", "Fits", "Fits", "Inquebrantavelmente", "Fits"};
+    Label& word = label(kWord).size(200, 80).at(anchor::kCenter);
+    canvas.append(word);
+    const Vec2 own = screenPixels();
+    const double time = gameTime();
+    EXPECT_EQ(game.audit(), std::vector<std::string>());
+
+    const std::vector<std::string> findings = game.auditEverywhere();
+    ASSERT_FALSE(findings.empty());
+    EXPECT_TRUE(findings[0].starts_with("pt 1080x1920: ")) << findings[0];
+    EXPECT_NE(findings[0].find("cut off"), std::string::npos) << findings[0];
+    EXPECT_EQ(interfaceLanguage(), Language::English);
+    EXPECT_EQ(screenPixels(), own);
+    EXPECT_EQ(word.text(), "Fits");
+    EXPECT_EQ(gameTime(), time);
+
+    word.setText("Fits");
+    EXPECT_EQ(game.auditEverywhere(), std::vector<std::string>());
 }
 
 TEST_F(Interface, ABurstOfWheelEventsIsOnePinchAndDoesNotHoldUpTheNextPress) {

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/drawing/rasterizer.h"
+#include "widgets/localized.h"
 
 namespace velmora {
 namespace {
@@ -166,6 +167,33 @@ std::vector<std::string> Driver::labels() const {
 
 std::vector<std::string> Driver::audit() {
     return auditScreen();
+}
+
+std::vector<std::string> Driver::auditEverywhere() {
+    const Language ownLanguage = interfaceLanguage();
+    const Vec2 ownSize = screenPixels();
+    // A frame of no length lets the screen take up a new size or language while nothing moves or counts on.
+    const auto stillFrame = [this] { application_->frame(0); };
+    stillFrame();
+    const std::vector<std::string> before = labels();
+    std::vector<std::string> findings;
+    for (int language = 0; language < kLanguageCount && findings.empty(); ++language) {
+        setInterfaceLanguage(static_cast<Language>(language));
+        for (const Vec2& size : kAuditedScreens) {
+            application_->resize(size);
+            stillFrame();
+            for (const std::string& finding : auditScreen())
+                findings.push_back(fmt::format("{} {}x{}: {}", kLanguageCodes[language], size.x, size.y, finding));
+            if (!findings.empty()) break;
+        }
+    }
+    setInterfaceLanguage(ownLanguage);
+    application_->resize(ownSize);
+    stillFrame();
+    if (const std::vector<std::string> after = labels(); findings.empty() && after != before)
+        findings.push_back(fmt::format("the screen reads otherwise after the audit:\n  {}\nthan before it:\n  {}",
+                                       fmt::join(after, "\n  "), fmt::join(before, "\n  ")));
+    return findings;
 }
 
 void Driver::shot(const std::string& pngPath) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application.h"
@@ -11,6 +13,9 @@
 namespace velmora {
 
 class Node;
+
+/// The short names of the languages, in the order of Language.
+inline constexpr std::array<std::string_view, 5> kLanguageCodes{"en", "es", "fr", "pt", "it"};
 
 /// A step that could not be carried out as a player would.
 struct StepFailed : std::runtime_error {
@@ -62,6 +67,10 @@ public:
     std::vector<std::string> labels() const;
     /// What is wrong on the screen, a line each.
     std::vector<std::string> audit();
+    /// The same in each language, switched as the settings panel does, at each size of kAuditedScreens, with no game
+    /// time passing: the findings of the first language and size that has any, each line saying where. It puts the
+    /// language and size back, and finds fault if the screen then reads otherwise than before.
+    std::vector<std::string> auditEverywhere();
     void shot(const std::string& pngPath);
     void monkey(float seconds);
 

@@ -17,9 +17,6 @@
 namespace velmora {
 namespace {
 
-/// In the order of Language.
-constexpr std::array<std::string_view, 5> kLanguageCodes{"en", "es", "fr", "pt", "it"};
-
 int usage() {
     fmt::print(stderr, "usage: playtest [--screen 1080x1920] [--data DIR] [--seed N] [--language en] [SCRIPT]\n");
     return 2;

@@ -6,7 +6,6 @@
 
 #include "driver/driver.h"
 #include "driver/recorder.h"
-#include "driver/screen_survey.h"
 #include "platform/device.h"
 #include "platform/key_names.h"
 
@@ -40,20 +39,9 @@ void audit(Driver& game) {
         throw StepFailed(fmt::format("\n  {}", fmt::join(findings, "\n  ")));
 }
 
-/// Audits the present screen at each of the sizes that the game is made for.
-void auditAllScreens(Driver& game) {
-    const Vec2 own = screenPixels();
-    for (const Vec2& size : kAuditedScreens) {
-        game.application().resize(size);
-        game.frame();
-        try {
-            audit(game);
-        } catch (const StepFailed& failure) {
-            throw StepFailed(fmt::format("at {}x{}:{}", size.x, size.y, failure.what()));
-        }
-    }
-    game.application().resize(own);
-    game.frame();
+void auditEverywhere(Driver& game) {
+    if (const auto findings = game.auditEverywhere(); !findings.empty())
+        throw StepFailed(fmt::format("\n  {}", fmt::join(findings, "\n  ")));
 }
 
 /// The words of a line, up to its comment. A quoted text is one word and keeps its quotes.
@@ -107,7 +95,7 @@ void ScriptRunner::run(const std::string& line) {
     if (is("absent", 1)) return game_.find(words[1]) ? throw StepFailed(words[1] + " is visible") : void();
     if (is("labels", 0)) return fmt::print("{}\n", fmt::join(game_.labels(), "\n"));
     if (is("audit", 0)) return audit(game_);
-    if (is("audit", 1) && words[1] == "all") return auditAllScreens(game_);
+    if (is("audit", 1) && words[1] == "all") return auditEverywhere(game_);
     if (is("shot", 1)) return game_.shot(unquoted(words[1]));
     if (is("monkey", 1)) return game_.monkey(number(words[1]));
     if (is("record", 1)) return record(unquoted(words[1]));

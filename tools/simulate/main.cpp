@@ -18,10 +18,10 @@ struct Command {
 };
 
 constexpr Command kCommands[]{
-    {"battle", "NUMBER --difficulty 0-3 [--type 0-2] [--lag 0-29]", "difficulty type lag player", simulateBattle},
+    {"battle", "NUMBER [--difficulty 0-3] [--type 0-2] [--lag 0-29]", "difficulty type lag player", simulateBattle},
     {"custom", "MAP", "player", simulateCustomBattle},
     {"duel", "TYPE TYPE (LI, HI, LC, HC, S, HQ, EL)", "", simulateDuel},
-    {"campaign", "--difficulty 0-3 [--provident 0] [--trace 1] [--compare 1]",
+    {"campaign", "[--difficulty 0-3] [--provident 0] [--trace 1] [--compare 1]",
      "difficulty provident trace compare player", simulateCampaign},
     {"marathon", "--faction 0-4 [--from LEVEL] [--to LEVEL]", "faction from to player", simulateMarathon},
     {"bench", "", "", bench},

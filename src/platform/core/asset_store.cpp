@@ -27,6 +27,9 @@ bool readAhead(const std::vector<Sprite>& sprites) {
     return unread == 0;
 }
 
+/// Trimming the heap takes a moment, so it is done now and then.
+constexpr std::uint64_t kFramesBetweenTrims = 30;
+
 }  // namespace
 
 AssetStore::AssetStore() = default;
@@ -89,6 +92,7 @@ void AssetStore::whenReady(std::function<bool()> isReady, std::function<void()> 
 }
 
 void AssetStore::deliver() {
+    if (runtime().clock.frame % kFramesBetweenTrims == 0) returnReleasedPixels();
     for (Load& load : std::exchange(loads_, {})) {
         if (load.isReady())
             load.done();
@@ -97,17 +101,37 @@ void AssetStore::deliver() {
     }
 }
 
-AssetHandle loadSprites(const std::vector<std::string>& addresses,
-                        std::function<void(const std::vector<Sprite>&)> done) {
+namespace {
+
+AssetHandle startLoad(const std::vector<std::string>& addresses, std::function<void(const std::vector<Sprite>&)> done,
+                      bool decoded) {
     const auto sprites = std::make_shared<std::vector<Sprite>>();
     for (const std::string& address : addresses) sprites->emplace_back(address);
-    const auto isReady = [sprites] { return !runtime().options.decodeInBackground || readAhead(*sprites); };
+    const auto isReady = [sprites, decoded] {
+        if (!runtime().options.decodeInBackground) return true;
+        if (decoded) return readAhead(*sprites);
+        return std::all_of(sprites->begin(), sprites->end(), [](const Sprite& sprite) {
+            return !sprite.data()->texture || sprite.data()->texture->fetch();
+        });
+    };
     runtime().assets.whenReady(isReady, [sprites, done = std::move(done)] {
         for (Sprite& sprite : *sprites)
             if (!sprite.data()->texture || sprite.data()->texture->failed()) sprite = {};
         done(*sprites);
     });
     return AssetHandle(sprites);
+}
+
+}  // namespace
+
+AssetHandle loadSprites(const std::vector<std::string>& addresses,
+                        std::function<void(const std::vector<Sprite>&)> done) {
+    return startLoad(addresses, std::move(done), true);
+}
+
+AssetHandle fetchSprites(const std::vector<std::string>& addresses,
+                         std::function<void(const std::vector<Sprite>&)> done) {
+    return startLoad(addresses, std::move(done), false);
 }
 
 AssetHandle loadAudioClip(const std::string& address, std::function<void(const AudioClip&)> done) {

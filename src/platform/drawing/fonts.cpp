@@ -34,7 +34,7 @@ std::pair<Bitmap, Vec2> inkOf(const SDL_Surface& surface) {
     }
     if (right < 0) return {};
     Bitmap ink{right - left + 3, bottom - top + 3, {}};
-    ink.rgba.resize(std::size_t(ink.width) * ink.height * 4);
+    ink.rgba = PixelBytes(std::size_t(ink.width) * ink.height * 4, true);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             std::memset(&ink.rgba[(std::size_t(y - top + 1) * ink.width + x - left + 1) * 4], coverage(x, y), 4);
@@ -124,7 +124,7 @@ Fonts::Glyph Fonts::place(const Bitmap& picture, Vec2 topLeft) {
         penY_ += std::exchange(shelfHeight_, 0);
     }
     if (pages_.empty() || penY_ + picture.height > kPageSide) {
-        Bitmap blank{kPageSide, kPageSide, std::vector<std::uint8_t>(std::size_t(kPageSide) * kPageSide * 4)};
+        Bitmap blank{kPageSide, kPageSide, PixelBytes(std::size_t(kPageSide) * kPageSide * 4, true)};
         pages_.push_back(std::make_unique<Texture>(std::move(blank), 1));
         penX_ = penY_ = shelfHeight_ = 0;
     }

@@ -72,7 +72,7 @@ void fillTriangle(Bitmap& target, const Bitmap& texture, Rect clip, DrawList::Ve
 
 Bitmap rasterize(const DrawList& list, Vec2 screenPixels) {
     Bitmap target{int(screenPixels.x), int(screenPixels.y), {}};
-    target.rgba.resize(std::size_t(target.width) * target.height * 4);
+    target.rgba = PixelBytes(std::size_t(target.width) * target.height * 4);
     const std::array<float, 4> background{list.background.r, list.background.g, list.background.b, 1};
     for (std::size_t i = 0; i < target.rgba.size(); ++i) target.rgba[i] = std::uint8_t(background[i % 4] * 255);
 

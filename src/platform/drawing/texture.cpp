@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <unordered_set>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/host.h"
 #include "platform/core/runtime.h"
 #include "platform/record.h"
@@ -21,8 +27,8 @@ void multiplyByOpacity(Bitmap& bitmap) {
 }
 
 Bitmap halved(const Bitmap& source) {
-    Bitmap half{source.width / 2, source.height / 2, {}};
-    half.rgba.resize(std::size_t(half.width) * half.height * 4);
+    Bitmap half{source.width / 2, source.height / 2,
+                PixelBytes(std::size_t(source.width / 2) * (source.height / 2) * 4)};
     std::uint8_t* out = half.rgba.data();
     const std::size_t stride = std::size_t(source.width) * 4;
     for (int y = 0; y < half.height; ++y) {
@@ -50,11 +56,26 @@ Texture::Levels decode(const std::string& path) {
     if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
         SDL_FreeSurface(std::exchange(surface, SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)));
     if (!surface) return {};
-    Bitmap bitmap{surface->w, surface->h, std::vector<std::uint8_t>(std::size_t(surface->w) * surface->h * 4)};
+    Bitmap bitmap{surface->w, surface->h, PixelBytes(std::size_t(surface->w) * surface->h * 4)};
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), surface->w * 4);
     SDL_FreeSurface(surface);
     return levelsOf(std::move(bitmap), Texture::kMostLevels);
+}
+
+std::size_t bytesOf(const Texture::Levels& levels) {
+    std::size_t bytes = 0;
+    for (const Bitmap& level : levels) bytes += level.rgba.size();
+    return bytes;
+}
+
+/// Pixels have been let go of since the heap was last trimmed.
+bool hasReleasedPixels = false;
+
+/// Every texture that exists. Textures are made and dropped on the main loop only.
+std::unordered_set<const Texture*>& allTextures() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
 }
 
 struct WhiteSprite {
@@ -63,8 +84,23 @@ struct WhiteSprite {
 
 }  // namespace
 
+Texture::Texture(std::string file) : file_(std::move(file)) {
+    allTextures().insert(this);
+}
+
 Texture::Texture(Bitmap straight, int levelCount) {
+    allTextures().insert(this);
     take(levelsOf(std::move(straight), levelCount));
+}
+
+Texture::~Texture() {
+    allTextures().erase(this);
+}
+
+std::size_t textureBytesHeld() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : allTextures()) bytes += texture->bytesHeld();
+    return bytes;
 }
 
 void Texture::take(Levels read) {
@@ -73,6 +109,7 @@ void Texture::take(Levels read) {
     if (failed_) return runtime().assets.reportMissing(file_);
     size_ = {levels[0].width, levels[0].height};
     levelCount_ = int(levels.size());
+    bytes_ = bytesOf(levels);
 }
 
 bool Texture::fetch() const {
@@ -102,7 +139,31 @@ bool Texture::prepare() {
 }
 
 void Texture::dropPixelsIfRereadable() {
-    if (!file_.empty()) levels.clear();
+    if (file_.empty()) return;
+    bytes_ = bytesOf(levels);
+    levels.clear();
+    hasReleasedPixels = true;
+}
+
+void Texture::release() {
+    if (file_.empty()) return;
+    // A reading that was overtaken, because the view wanted another copy before it was done, is dropped once it is:
+    // otherwise it would hold its pixels, uncounted, until the copy is wanted again.
+    if (reading_.valid() && reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        static_cast<void>(reading_.get());
+        hasReleasedPixels = true;
+    }
+    if (reading_.valid() || !isLoaded()) return;
+    levels.clear();
+    upload.reset();
+    hasReleasedPixels = true;
+}
+
+void returnReleasedPixels() {
+#if defined(__GLIBC__)
+    // The C library keeps what large pictures leave, in the arena of each thread that decoded one, unless told.
+    if (std::exchange(hasReleasedPixels, false)) malloc_trim(0);
+#endif
 }
 
 Sprite::Sprite(std::string_view address) : data_(runtime().assets.sprite(std::string(address))) {}
@@ -110,7 +171,7 @@ Sprite::Sprite(std::string_view address) : data_(runtime().assets.sprite(std::st
 Sprite Sprite::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     Sprite sprite;
     sprite.data_ = std::make_shared<SpriteData>();
-    sprite.data_->texture = std::make_shared<Texture>(Bitmap{width, height, std::move(rgba)}, Texture::kMostLevels);
+    sprite.data_->texture = std::make_shared<Texture>(Bitmap{width, height, PixelBytes(rgba)}, Texture::kMostLevels);
     return sprite;
 }
 

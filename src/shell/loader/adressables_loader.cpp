@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -28,7 +30,11 @@ std::vector<CampaignMapPiece> piecesFor(const std::string& key) {
         const Json manifest = parseJson(readAssetText(kCampaignManifest)).value_or(Json::object());
         const auto addListed = [&](const std::string& label) {
             for (const Json& piece : manifest.value(label, Json::array())) {
+                std::vector<Sprite> coarser;
+                for (const Json& copy : piece.value("coarser", Json::array()))
+                    coarser.emplace_back(copy.get<std::string>());
                 pieces.push_back({Sprite(piece.at("sprite").get<std::string>()),
+                                  std::move(coarser),
                                   {piece.at("x").get<float>(), piece.at("y").get<float>()},
                                   {piece.at("width").get<float>(), piece.at("height").get<float>()},
                                   piece.value("order", 0)});
@@ -48,21 +54,37 @@ void AdressablesLoader::LoadCampaignMapAdressables() {
     auto& assets = record<AdressablesManager>();
     assets.adressableIsLoaded = false;
     const std::vector<CampaignMapPiece> pieces = piecesFor(assets.campaignMapPosition);
+    // Only the sharp pieces are fetched, and none is decoded: the scene decodes what its camera shows when it shows it,
+    // and fetches the coarse whole map and the reduced copies for far views in the background.
+    int top = std::numeric_limits<int>::min();
+    for (const CampaignMapPiece& piece : pieces) top = std::max(top, piece.sortingOrder);
     std::vector<std::string> addresses;
-    for (const CampaignMapPiece& piece : pieces) addresses.push_back(piece.sprite.address());
+    for (const CampaignMapPiece& piece : pieces)
+        if (piece.sortingOrder == top) addresses.push_back(piece.sprite.address());
 
-    assets.handleCampaignMap = loadSprites(addresses, [&assets, pieces](const std::vector<Sprite>& sprites) {
+    assets.handleCampaignMap = fetchSprites(addresses, [&assets, pieces, top](const std::vector<Sprite>& fetched) {
         assets.campaignMapObjects.clear();
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            if (sprites[i]) assets.campaignMapObjects.push_back(pieces[i]);
+        std::size_t next = 0;
+        for (const CampaignMapPiece& piece : pieces)
+            if (piece.sortingOrder != top || fetched[next++]) assets.campaignMapObjects.push_back(piece);
         assets.adressableIsLoaded = true;
     });
 }
 
 void AdressablesLoader::InstantiateCampaignMaps() {
-    for (const CampaignMapPiece& piece : std::exchange(record<AdressablesManager>().campaignMapObjects, {}))
-        createObject(piece.sprite.address(), piece.centre)
-            .add<SpriteRenderer>(piece.sprite, piece.size, piece.sortingOrder);
+    std::vector<std::pair<int, Ref<StreamedPicture>>> made;
+    for (const CampaignMapPiece& piece : std::exchange(record<AdressablesManager>().campaignMapObjects, {})) {
+        std::vector<Sprite> copies{piece.sprite};
+        copies.insert(copies.end(), piece.coarser.begin(), piece.coarser.end());
+        auto& picture = createObject(piece.sprite.address(), piece.centre)
+                            .add<StreamedPicture>(std::move(copies), piece.size, piece.sortingOrder);
+        made.emplace_back(piece.sortingOrder, Ref(&picture));
+    }
+    // A picture that lies under others, as the coarse whole map lies under the sharp pieces, is needed only where
+    // they leave a gap.
+    for (auto& [order, picture] : made)
+        for (const auto& [otherOrder, other] : made)
+            if (otherOrder > order) picture->coveredBy.push_back(other);
 }
 
 void AdressablesLoader::LoadBattleMapAdressables(int index) {

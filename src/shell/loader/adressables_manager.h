@@ -12,6 +12,8 @@ namespace velmora {
 /// One picture of the campaign map, and where it lies.
 struct CampaignMapPiece {
     Sprite sprite;
+    /// Ever less sharp copies of it, for far views.
+    std::vector<Sprite> coarser;
     Vec2 centre;
     Vec2 size;
     int sortingOrder = 0;

@@ -28,9 +28,12 @@ void addPiecesSeenFrom(Vec2 point, std::set<std::string>& pieces) {
         for (int row = int(first.y); row <= int(last.y); ++row) pieces.insert(fmt::format("piece_{}_{}", column, row));
 }
 
-ordered_json entryOf(const std::string& name, const Rect& area, int order) {
-    return {{"sprite", "campaign_map/" + name}, {"x", area.centre().x},    {"y", area.centre().y},
-            {"width", area.size().x},           {"height", area.size().y}, {"order", order}};
+ordered_json entryOf(const std::string& name, const Rect& area, int order, bool reduced) {
+    ordered_json entry{{"sprite", "campaign_map/" + name}, {"x", area.centre().x},    {"y", area.centre().y},
+                       {"width", area.size().x},           {"height", area.size().y}, {"order", order}};
+    if (reduced)
+        for (const char* ending : kReducedNames) entry["coarser"].push_back("campaign_map/" + name + ending);
+    return entry;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ Rect areaOfPiece(const std::string& name) {
 }
 
 std::string manifestOf(const Country& country, const std::vector<std::string>& baked) {
-    ordered_json manifest{{"*", {entryOf("whole", kCampaignMapBounds, kWholeMapOrder)}}};
+    ordered_json manifest{{"*", {entryOf("whole", kCampaignMapBounds, kWholeMapOrder, false)}}};
     const std::vector<Stop>& stops = country.stops;
     for (auto start = stops.begin(); start != stops.end(); ++start) {
         if (start != stops.begin() && !start->hasBattle) continue;
@@ -57,7 +60,7 @@ std::string manifestOf(const Country& country, const std::vector<std::string>& b
         for (const std::string& piece : pieces) {
             if (std::find(baked.begin(), baked.end(), piece) == baked.end())
                 throw std::runtime_error("the road needs " + piece + ", which is not in the list of pieces");
-            manifest[key].push_back(entryOf(piece, areaOfPiece(piece), kPieceOrder));
+            manifest[key].push_back(entryOf(piece, areaOfPiece(piece), kPieceOrder, true));
         }
     }
     return manifest.dump();

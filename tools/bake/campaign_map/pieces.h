@@ -7,6 +7,9 @@
 
 namespace velmora::bake {
 
+/// What the names of a piece's reduced copies end in, each half as sharp as the one before.
+constexpr const char* kReducedNames[] = {"_half", "_quarter"};
+
 /// The ground that a sharp piece shows. Pieces are the cells of a grid, named piece_<column>_<row> from the map's
 /// south-west corner, and overlap a little so that no seam opens between them.
 Rect areaOfPiece(const std::string& name);
