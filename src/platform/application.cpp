@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/host.h"
 #include "platform/core/runtime.h"
 #include "platform/device.h"
 #include "platform/drawing/scene_painter.h"
@@ -179,6 +180,10 @@ void setTargetFrameRate(int framesPerSecond) {
 
 void quitApplication() {
     runtime().quitting = true;
+}
+
+void holdAttention(bool held) {
+    host::holdAttention(held);
 }
 
 }  // namespace velmora

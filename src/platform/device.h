@@ -17,4 +17,7 @@ Vec2 pixelToScreen(Vec2 pixel);
 void setTargetFrameRate(int framesPerSecond);
 void quitApplication();
 
+/// While play runs on by itself, as a battle does, the screen stays lit and a browser asks before its page is left.
+void holdAttention(bool held);
+
 }  // namespace velmora

@@ -10,7 +10,8 @@ enum class Key {
     // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Left, Right, Up, Down, Space, Enter, Escape, Shift, Control, Plus, Minus, Backspace
+    Left, Right, Up, Down, Space, Enter, Escape, Shift, Control, Plus, Minus, Backspace,
+    Back  // a phone's back gesture or button
     // clang-format on
 };
 

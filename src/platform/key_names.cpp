@@ -16,6 +16,8 @@ std::optional<Key> keyNamed(std::string name) {
                                                         {"return", Key::Enter},
                                                         {"escape", Key::Escape},
                                                         {"backspace", Key::Backspace},
+                                                        {"back", Key::Back},
+                                                        {"ac back", Key::Back},
                                                         {"shift", Key::Shift},
                                                         {"left shift", Key::Shift},
                                                         {"right shift", Key::Shift},

@@ -5,6 +5,7 @@ const assert = require('node:assert');
 const {execSync} = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 
@@ -14,40 +15,111 @@ const PATIENCE_MS = 180000;
 const sleep = (ms) => new Promise((resume) => setTimeout(resume, ms));
 
 let browser;
+const chromium = () => require(playwright).chromium;
+const BROWSER = {
+  executablePath: execSync('command -v chromium').toString().trim(),
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
 let bytesServed = 0;
+/** What the server was asked for, and what it answers. */
+const served = [];
+const network = {down: false, broken: new Set()};
+const TYPES = {html: 'text/html', js: 'text/javascript', json: 'application/json', wasm: 'application/wasm',
+  png: 'image/png', webmanifest: 'application/manifest+json'};
 
 // /probe/ is the site with the probing build in the game's place, and /bin/ holds the other programs.
+const sites = {site: path.join(build, 'site'), probe: path.join(build, 'probe_site'), bin: path.join(build, 'bin')};
 const server = http.createServer((request, response) => {
-  const [, folder, name] = request.url.match(/^\/(\w*)\/?(.*)/);
-  let file = path.join(build, folder === 'bin' ? 'bin' : 'site', name || 'index.html');
-  if (folder === 'probe' && name.startsWith('velmora.')) file = path.join(build, 'bin', name.replace('.', '_probe.'));
-  if (!fs.existsSync(file)) return response.writeHead(404, {'content-type': 'text/html'}).end('<p>Not found');
+  if (network.down) return request.socket.destroy();
+  const [, folder, name] = request.url.split('?')[0].match(/^\/(\w*)\/?(.*)/);
+  const file = folder in sites && path.join(sites[folder], name || 'index.html');
+  served.push(request.url);
+  if (!file || !fs.existsSync(file) || network.broken.has(name)) {
+    return response.writeHead(404, {'content-type': 'text/html'}).end('<p>Not found');
+  }
   bytesServed += fs.statSync(file).size;
+  response.writeHead(200, {'content-type': TYPES[path.extname(file).slice(1)] || 'application/octet-stream'});
   response.end(fs.readFileSync(file));
 });
 const origin = () => `http://127.0.0.1:${server.address().port}`;
 
 class Phone {
-  static async open(t, address, prepare = () => {}) {
+  /** `asInstalled` gives the browser a profile of its own, as a player's, where a private one would do. */
+  static async open(t, address, prepare = () => {}, asInstalled = false) {
     const phone = new Phone();
-    const context = await browser.newContext({viewport: SCREEN, isMobile: true, hasTouch: true, locale: 'en-GB'});
-    t.after(() => context.close());
-    phone.page = await context.newPage();
-    phone.page.setDefaultTimeout(PATIENCE_MS);
-    phone.devtools = await context.newCDPSession(phone.page);
-    phone.lines = [];
-    phone.faults = [];
-    phone.page.on('console', (line) => phone.lines.push(line.text()));
-    phone.page.on('pageerror', (error) => phone.faults.push(error.stack));
-    phone.page.on('request', (request) => request.url().startsWith(origin()) || phone.faults.push(request.url()));
-    await prepare(phone.page);
-    await phone.page.goto(origin() + address);
+    const device = {viewport: SCREEN, isMobile: true, hasTouch: true, locale: 'en-GB'};
+    const profile = asInstalled && fs.mkdtempSync(path.join(os.tmpdir(), 'phone-profile-'));
+    const context = profile ? await chromium().launchPersistentContext(profile, {...BROWSER, ...device}) :
+      await browser.newContext(device);
+    t.after(async () => {
+      await context.close();
+      if (profile) fs.rmSync(profile, {recursive: true});
+    });
+    await phone.openPage(context, address, prepare);
     return phone;
   }
 
+  async openPage(context, address, prepare = () => {}) {
+    this.page = await context.newPage();
+    this.page.setDefaultTimeout(PATIENCE_MS);
+    this.devtools = await context.newCDPSession(this.page);
+    this.lines = [];
+    this.faults = [];
+    this.page.on('console', (line) => this.lines.push(line.text()));
+    this.page.on('pageerror', (error) => this.faults.push(error.stack));
+    this.page.on('request', (request) => request.url().startsWith(origin()) || this.faults.push(request.url()));
+    await prepare(this.page);
+    await this.page.goto(origin() + address);
+  }
+
+  /** Closes the game, as a player closes the app, and opens it again. */
+  async reopen() {
+    const context = this.page.context();
+    const address = new URL(this.page.url()).pathname;
+    await this.page.close();
+    await this.openPage(context, address);
+    await this.until('ClickOn_PlayBattles');
+    return this.state();
+  }
+
+  state() {
+    return this.page.evaluate(async () => ({build, second: Boolean(window.secondBuild), stores: await caches.keys()}));
+  }
+
+  /** Null while the game is not running, as when the page is being loaded again. */
   ask(question, ...words) {
     return this.page.evaluate(([question, words]) => document.getElementById('cover').hidden ?
-      JSON.parse(game.ccall(question, 'string', words.map(() => 'string'), words)) : null, [question, words]);
+      JSON.parse(game.ccall(question, 'string', words.map(() => 'string'), words)) : null, [question, words])
+      .catch((error) => /context was destroyed|navigation/.test(error.message) ? null : Promise.reject(error));
+  }
+
+  /** Waits until the offline worker has stored the whole site and serves the page. */
+  keptOffline() {
+    return this.waitFor('the site to be stored', () => this.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return Boolean(registration && registration.active && navigator.serviceWorker.controller);
+    }));
+  }
+
+  /** Asks the server for a new build and answers how its storing ended: "installed", "redundant" or "unchanged". */
+  update() {
+    return this.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update().catch(() => {});
+      const worker = registration.installing || registration.waiting;
+      if (!worker || worker.state !== 'installing') return worker ? worker.state : 'unchanged';
+      return new Promise((settled) =>
+        worker.addEventListener('statechange', () => worker.state !== 'installing' && settled(worker.state)));
+    });
+  }
+
+  /** Once the browser's own look for a new build on the way in has ended. */
+  async startAgain() {
+    await this.page.reload();
+    await this.until('ClickOn_PlayBattles');
+    await this.waitFor('the look for a new build', () => this.page.evaluate(() =>
+      navigator.serviceWorker.getRegistration().then((registration) => !registration || !registration.installing)));
+    return this.state();
   }
 
   async waitFor(what, look) {
@@ -100,10 +172,7 @@ class Phone {
 
 before(async () => {
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
-  browser = await require(playwright).chromium.launch({
-    executablePath: execSync('command -v chromium').toString().trim(),
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  browser = await chromium().launch(BROWSER);
 });
 
 after(async () => {
@@ -165,6 +234,7 @@ test('a first run, a custom battle, a march, a save and a reload', async (t) => 
   await phone.tap('ClickOn_Options');
   assert.deepEqual(phone.lines.filter((line) => line.startsWith('error')), []);
 
+  assert.ok(await phone.page.evaluate(() => document.fullscreenElement !== null));
   const exit = await phone.until('ClickOn_O_Exit');
   await phone.page.touchscreen.tap(exit.x * SCREEN.width, exit.y * SCREEN.height);
   assert.match(await phone.message(), /Farewell/);
@@ -192,6 +262,130 @@ test('the page says why it cannot start', async (t) => {
   for (const [sentence, sabotage] of cases) assert.match(await (await Phone.open(t, '/site/', sabotage)).message(), sentence);
 });
 
+test('the site installs as an app', async (t) => {
+  const phone = await Phone.open(t, '/probe/', undefined, true);
+  await phone.tap('ClickOn_AcceptStyle');
+  await phone.keptOffline();
+  const {errors, data} = await phone.devtools.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.deepEqual([manifest.display, manifest.orientation], ['fullscreen', 'any']);
+  assert.deepEqual(manifest.icons.map((icon) => icon.purpose), ['any', 'any', 'maskable']);
+  const appleIcon = await phone.page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').getAttribute('href'));
+  for (const {src, sizes} of [...manifest.icons, {src: appleIcon, sizes: '180x180'}]) {
+    const picture = fs.readFileSync(path.join(sites.probe, src));
+    assert.equal(`${picture.readUInt32BE(16)}x${picture.readUInt32BE(20)}`, sizes, src);
+  }
+  assert.deepEqual((await phone.devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+});
+
+test('once stored, the game starts and fights with no network, and comes again without downloading', async (t) => {
+  const phone = await Phone.open(t, '/probe/');
+  await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');
+  await phone.keptOffline();
+  served.length = 0;
+  await phone.startAgain();
+  assert.deepEqual(served.filter((address) => !address.endsWith('/offline.js')), []);
+
+  network.down = true;
+  t.after(() => network.down = false);
+  await phone.page.context().setOffline(true);
+  await phone.startAgain();
+  await phone.tap('ClickOn_PlayBattles', 'ClickOn_CustomBattle', 'ClickOn_PlayerAvailableUnit:0',
+                  'ClickOn_EnemyAvailableUnit:0', 'ClickOn_StartCustomBattle', 'ClickOn_StartBattle');
+  await phone.letTimePass(2);
+  assert.deepEqual(phone.lines.filter((line) => /^error|Missing/.test(line)), []);
+});
+
+test('a new build is taken up whole once the old one is closed, and one that fails to download leaves the old', async (t) => {
+  const phone = await Phone.open(t, '/probe/');
+  await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');
+  await phone.keptOffline();
+  const first = await phone.startAgain();
+
+  const second = fs.mkdtempSync(path.join(os.tmpdir(), 'second-build-'));
+  const probe = sites.probe;
+  t.after(() => {
+    sites.probe = probe;
+    network.broken.clear();
+    fs.rmSync(second, {recursive: true});
+  });
+  execSync(`cp -al ${probe}/. ${second}`);
+  const script = fs.readFileSync(path.join(second, 'page.js'), 'utf8');
+  fs.rmSync(path.join(second, 'page.js'));
+  fs.writeFileSync(path.join(second, 'page.js'), `${script}\nwindow.secondBuild = true;\n`);
+  execSync(`python3 ${path.join(__dirname, '../../tools/web/gather_site.py')} --seal ${second}`);
+  sites.probe = second;
+
+  // The one file that differs, since the new build takes the others from the old.
+  network.broken.add('page.js');
+  assert.equal(await phone.update(), 'redundant');
+  assert.deepEqual(await phone.startAgain(), first);
+
+  network.broken.clear();
+  assert.equal(await phone.update(), 'installed');
+  // Stored whole, it waits while a page of the old one is open, even one loaded again.
+  const reloaded = await phone.startAgain();
+  assert.deepEqual([reloaded.build, reloaded.second], [first.build, false]);
+  const taken = await phone.reopen();
+  assert.deepEqual([taken.second, taken.stores], [true, [`velmora-${taken.build}`]]);
+  assert.notEqual(taken.build, first.build);
+});
+
+test('the page asks to keep its storage after the first save, and plays on when refused', async (t) => {
+  const phone = await Phone.open(t, '/probe/', (page) => page.addInitScript(() => {
+    window.keepAsked = 0;
+    navigator.storage.persist = () => ++window.keepAsked && Promise.reject(new Error('refused'));
+  }));
+  await phone.until('ClickOn_AcceptStyle');
+  assert.equal(await phone.page.evaluate(() => keepAsked), 0);
+  await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes', 'ClickOn_PlayBattles');
+  assert.equal(await phone.page.evaluate(() => keepAsked), 1);
+});
+
+test('going back in a battle pauses it and never leaves it, and the screen stays lit until it ends', async (t) => {
+  const phone = await Phone.open(t, '/probe/', (page) => page.addInitScript(() => {
+    window.wakeLocks = [];
+    const request = async () => wakeLocks[wakeLocks.length] = Object.assign(new EventTarget(), {
+      released: false, async release() { this.released = true; }});
+    Object.defineProperty(navigator, 'wakeLock', {value: {request}});
+  }));
+  const held = () => phone.page.evaluate(() => wakeLocks.filter((lock) => !lock.released).length);
+  const asked = [];
+  phone.page.on('dialog', (dialog) => asked.push(dialog.type()) && dialog.dismiss());
+  await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes', 'ClickOn_PlayBattles', 'ClickOn_CustomBattle',
+                  'ClickOn_PlayerAvailableUnit:0', 'ClickOn_EnemyAvailableUnit:0', 'ClickOn_StartCustomBattle');
+  assert.equal(await held(), 0);
+  await phone.tap('ClickOn_StartBattle');
+  assert.equal(await held(), 1);
+
+  const address = phone.page.url();
+  await phone.page.evaluate(() => history.back());
+  await phone.until('ClickOn_O_Resume');
+  await phone.look('gone_back');
+  // Gone back twice before a touch, so past the page's own history entry: the browser asks first.
+  await phone.page.evaluate(() => history.back());
+  await phone.waitFor('the browser to ask', () => asked.length > 0);
+  assert.deepEqual([asked, phone.page.url()], [['beforeunload'], address]);
+  await phone.tap('ClickOn_O_Resume');
+  await phone.letTimePass(1);
+  assert.ok((await phone.ask('survey')).units.length > 0);
+
+  await phone.page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.equal(await held(), 0);
+  await phone.page.evaluate(() => {
+    delete document.hidden;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await phone.waitFor('the screen to be held again', async () => await held() === 1);
+  await phone.tap('ClickOn_Options', 'ClickOn_O_MainMenu');
+  await phone.until('ClickOn_PlayBattles');
+  assert.equal(await held(), 0);
+});
+
 // Only reported: a time limit would fail on a busy machine.
 test('the largest battle runs on a processor slowed four times', async (t) => {
   const phone = await Phone.open(t, '/bin/blank');
@@ -201,7 +395,7 @@ test('the largest battle runs on a processor slowed four times', async (t) => {
     let printed;
     const game = await createGame({print: (line) => printed = line});
     const {assets} = await (await fetch('/site/index.json')).json();
-    game.page = {hasAsset: (file) => file in assets, requestAsset: () => 0, persist() {}};
+    game.page = {hasAsset: (file) => file in assets, requestAsset: () => 0, persist() {}, holdAttention() {}};
     for (const file of Object.keys(assets).filter((name) => /^(fonts|data)\/|\.json$/.test(name))) {
       game.FS.mkdirTree(`/assets/${file}`.replace(/\/[^/]*$/, ''));
       game.FS.writeFile(`/assets/${file}`, new Uint8Array(await (await fetch(`/site/assets/${file}`)).arrayBuffer()));

@@ -4,6 +4,7 @@
 #include "battle/scene/battle_look.h"
 #include "battle/scene/battle_set_up.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/renderers.h"
 #include "shell/audio/player_settings.h"
 #include "shell/saves/game_language.h"
@@ -22,7 +23,13 @@ constexpr Color kStrokeColor{0.657f, 1, 0, 1};
 
 }  // namespace
 
-BattleOptions::BattleOptions(BattleAndDeploy& battle, Node& canvas) : BattleDuty(battle), canvas_(canvas) {}
+BattleOptions::BattleOptions(BattleAndDeploy& battle, Node& canvas) : BattleDuty(battle), canvas_(canvas) {
+    holdAttention(true);
+}
+
+BattleOptions::~BattleOptions() {
+    holdAttention(false);
+}
 
 void BattleOptions::onCreate() {
     Button& trees = roundButton({"command/tree", kWhite}, ON(ClickOn_ShowHideTrees), kCornerButtonSize);
@@ -50,6 +57,12 @@ void BattleOptions::onCreate() {
         LanguagePersistenceManager::instance()->SaveGameLanguage();
     };
     settings_ = object().add<SettingsPanel>(*canvas_, SettingsPanel::Hooks{click, save, [] {}});
+}
+
+/// Going back pauses the battle, as the menu button does, and never leaves it.
+void BattleOptions::onUpdate() {
+    const bool back = input().keyPressed(Key::Back) || input().keyPressed(Key::Escape);
+    if (back && UI_Options->activeInHierarchy() && !UI_OptionsScreen->activeSelf()) ClickOn_Options();
 }
 
 void BattleOptions::ClickOn_Options() {

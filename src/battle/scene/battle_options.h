@@ -11,6 +11,7 @@ namespace velmora {
 class BattleOptions : public BattleDuty, public ILanguagePersistance {
 public:
     BattleOptions(BattleAndDeploy& battle, Node& canvas);
+    ~BattleOptions() override;
 
     Ref<Node> UI_Options;
 
@@ -26,6 +27,7 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate() override;
     void applySettings();
 
     Ref<Node> canvas_;

@@ -22,6 +22,11 @@ std::string defaultDataFolder();
 /// A file in the data folder has changed.
 void persistFiles();
 
+/// See holdAttention in device.h.
+void holdAttention(bool held);
+/// Whether the player has asked to go back, by a gesture or a button outside the game, since the last call.
+bool takeBackRequest();
+
 /// Whether the graphics context has been lost and made anew since the last call, in a way that SDL does not report.
 bool takeGraphicsReset();
 

@@ -41,6 +41,12 @@ std::string defaultDataFolder() {
 
 void persistFiles() {}
 
+void holdAttention(bool) {}
+
+bool takeBackRequest() {
+    return false;
+}
+
 bool takeGraphicsReset() {
     return false;
 }

@@ -9,6 +9,8 @@ EM_JS(int, pageRequestAsset, (const char* file), { return Module.page.requestAss
 EM_JS(int, pageTakeGraphicsReset, (), { return Module.page.takeGraphicsReset(); });
 EM_JS(void, pagePersist, (), { Module.page.persist(); });
 EM_JS(void, pageGameEnded, (), { Module.page.gameEnded(); });
+EM_JS(void, pageHoldAttention, (int held), { Module.page.holdAttention(held !== 0); });
+EM_JS(int, pageTakeBackRequest, (), { return Module.page.takeBackRequest(); });
 // clang-format on
 
 namespace velmora::host {
@@ -58,6 +60,14 @@ std::string defaultDataFolder() {
 
 void persistFiles() {
     pagePersist();
+}
+
+void holdAttention(bool held) {
+    pageHoldAttention(held ? 1 : 0);
+}
+
+bool takeBackRequest() {
+    return pageTakeBackRequest() != 0;
 }
 
 bool takeGraphicsReset() {

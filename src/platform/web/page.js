@@ -1,4 +1,5 @@
 // The page round the game: downloads it, hands it its assets and its storage, and tells the player what went wrong.
+// Where the browser allows, offline.js then keeps the whole site, so that the game also starts without a network.
 'use strict';
 
 const MESSAGES = {
@@ -42,8 +43,11 @@ function showMessage(kind) {
   element('cover').onclick = () => location.reload();
 }
 
+/** This build's name, from index.json, by which a newer offline worker still serves the page from this build's store. */
+let build = '';
+
 async function download(url, onBytes = () => {}) {
-  const response = await fetch(url);
+  const response = await fetch(url, {headers: build ? {'x-build': build} : {}});
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
   const parts = [];
   for (const reader = response.body.getReader(); ;) {
@@ -52,6 +56,26 @@ async function download(url, onBytes = () => {}) {
     parts.push(value);
     onBytes(value.length);
   }
+}
+
+/** What the page downloads itself on a first visit goes to the offline store of its build, which checks it. */
+function keepForOffline(name, bytes) {
+  if (!build || !window.caches || !navigator.serviceWorker || navigator.serviceWorker.controller) return;
+  const copy = new Response(bytes);
+  caches.open(`velmora-${build}`).then((cache) => cache.put(name, copy)).catch(() => {});
+}
+
+/** The offline worker is started only behind play, so that it does not hold up the first screen. It is missing where
+ * the page is not served over HTTPS or from this machine. */
+function keepOffline() {
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.register('offline.js').catch((error) => console.info(`Velmora needs the network: ${error}`));
+  }
+}
+
+/** The offline worker may clear the stores of other builds once this page is the only one. */
+function tidyOfflineStores() {
+  if (navigator.serviceWorker && navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('starting');
 }
 
 function loadScript(url) {
@@ -67,6 +91,11 @@ class Page {
     this.assetStates = new Map();
     this.storing = Promise.resolve();
     this.graphicsReset = false;
+    this.askedToKeepStorage = false;
+    this.attention = false;
+    this.wakeLock = null;
+    this.backGuarded = Boolean(history.state && history.state.guard);
+    this.backRequested = false;
   }
 
   hasAsset(file) {
@@ -94,6 +123,7 @@ class Page {
   }
 
   addAsset(file, bytes) {
+    keepForOffline(`assets/${file}`, bytes);
     const path = `/assets/${file}`;
     this.game.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     this.game.FS.writeFile(path, bytes, {canOwn: true});
@@ -123,8 +153,65 @@ class Page {
     return this.storing;
   }
 
-  persist() {
-    this.synchronise(false);
+  /** After the first save the browser is asked not to clear the site's storage; the game goes on whatever it says. */
+  async persist() {
+    await this.synchronise(false);
+    if (this.askedToKeepStorage || !navigator.storage || !navigator.storage.persist) return;
+    this.askedToKeepStorage = true;
+    navigator.storage.persist().then((kept) => kept || console.info('The browser may clear the saves to make room'),
+      (error) => console.warn(`The browser would not say whether it keeps the saves: ${error}`));
+  }
+
+  holdAttention(held) {
+    this.attention = held;
+    window.onbeforeunload = held ? (event) => {
+      event.preventDefault();
+      event.returnValue = '';
+    } : null;
+    this.followAttention();
+  }
+
+  /** Keeps the screen lit while the game holds attention and the page is seen; the browser lets go when it is hidden. */
+  async followAttention() {
+    const wanted = this.attention && !document.hidden;
+    if (wanted && !this.wakeLock && navigator.wakeLock) {
+      this.wakeLock = 'asking';
+      try {
+        const lock = await navigator.wakeLock.request('screen');
+        if (this.attention && !document.hidden) {
+          this.wakeLock = lock;
+          lock.addEventListener('release', () => this.wakeLock === lock && (this.wakeLock = null));
+          return;
+        }
+        lock.release();
+      } catch (error) {
+        console.info(`The screen may dim: ${error}`);
+      }
+      this.wakeLock = null;
+    } else if (!wanted && this.wakeLock && this.wakeLock !== 'asking') {
+      const lock = this.wakeLock;
+      this.wakeLock = null;
+      lock.release();
+    }
+  }
+
+  /** A history entry of the page's own, so that going back reaches the game and not the page before. The browser
+   * counts it only when added after a touch. */
+  guardBack() {
+    if (this.backGuarded) return;
+    history.pushState({guard: true}, '');
+    this.backGuarded = true;
+  }
+
+  wentBack() {
+    this.backGuarded = false;
+    this.backRequested = true;
+  }
+
+  takeBackRequest() {
+    const requested = this.backRequested;
+    this.backRequested = false;
+    return requested;
   }
 
   takeGraphicsReset() {
@@ -137,6 +224,18 @@ class Page {
   followVisibility() {
     const sound = this.game.SDL2 && this.game.SDL2.audioContext;
     if (sound) document.hidden || this.ended ? sound.suspend() : sound.resume();
+    this.followAttention();
+    if (document.hidden) this.synchronise(false);
+  }
+
+  /** On the first tap in a browser's tab, the game takes the whole screen; an installed app has it already. */
+  takeWholeScreen() {
+    if (this.tookWholeScreen) return;
+    this.tookWholeScreen = true;
+    const app = matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches || navigator.standalone;
+    if (app || !document.fullscreenEnabled || document.fullscreenElement) return;
+    document.documentElement.requestFullscreen({navigationUI: 'hide'}).catch((error) =>
+      console.info(`The browser keeps its bars: ${error}`));
   }
 
   gameEnded() {
@@ -147,7 +246,9 @@ class Page {
 }
 
 async function start() {
+  tidyOfflineStores();
   const index = JSON.parse(new TextDecoder().decode(await download('index.json')));
+  build = index.build;
   const first = Object.keys(index.assets).filter((file) => NEEDED_AT_ONCE.test(file));
   element('progress').max = first.reduce((total, file) => total + index.assets[file], index.program);
   const count = (bytes) => element('progress').value += bytes;
@@ -157,14 +258,23 @@ async function start() {
   const canvas = element('canvas');
   const game = window.game = await createGame({canvas, wasmBinary});
   const page = game.page = new Page(game, index.assets);
+  keepForOffline('velmora.wasm', wasmBinary);
   first.forEach((file, i) => page.addAsset(file, contents[i]));
   await page.openStorage();
 
   canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
   canvas.addEventListener('webglcontextrestored', () => page.graphicsReset = true);
   document.addEventListener('visibilitychange', () => page.followVisibility());
-  canvas.addEventListener('pointerup', () => page.followVisibility());
-  canvas.addEventListener('pointerdown', () => page.fetchWhatIsNeededSoon(), {once: true});
+  canvas.addEventListener('pointerup', () => {
+    page.followVisibility();
+    page.guardBack();
+    page.takeWholeScreen();
+  });
+  canvas.addEventListener('pointerdown', () => {
+    page.fetchWhatIsNeededSoon();
+    keepOffline();
+  }, {once: true});
+  window.addEventListener('popstate', (event) => event.state && event.state.guard ? page.backGuarded = true : page.wentBack());
   element('cover').hidden = true;
   game.callMain([]);
 }

@@ -48,6 +48,10 @@ public:
     int frame() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (host::takeGraphicsReset()) presenter_.restart();
+        if (host::takeBackRequest()) {
+            application_.post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+            application_.post({.kind = InputEvent::Kind::KeyUp, .key = Key::Back});
+        }
         if (closed_ || application_.wantsToQuit()) {
             speakers_.pause(true);
             return 0;
