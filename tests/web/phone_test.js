@@ -297,6 +297,37 @@ test('once stored, the game starts and fights with no network, and comes again w
   assert.deepEqual(phone.lines.filter((line) => /^error|Missing/.test(line)), []);
 });
 
+test('a page that the offline worker does not serve stores only its own build\'s files', async (t) => {
+  const phone = await Phone.open(t, '/probe/');
+  await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');
+  await phone.keptOffline();
+  const {build: name} = await phone.state();
+  const store = `velmora-${name}`;
+  const index = JSON.parse(fs.readFileSync(path.join(sites.probe, 'index.json')));
+  const altered = `assets/${Object.keys(index.assets).find((file) => file.endsWith('.json'))}`;
+  const original = fs.readFileSync(path.join(sites.probe, altered));
+  /** The digest of what the store holds under a name, or null. */
+  const stored = (file) => phone.page.evaluate(async ([store, file]) => {
+    const kept = await (await caches.open(store)).match(file);
+    if (!kept) return null;
+    const hash = await crypto.subtle.digest('SHA-256', await kept.arrayBuffer());
+    return Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  }, [store, file]);
+  assert.equal(await stored(altered), index.files[altered]);
+
+  // As when the server moves on to another build while the page downloads, after it has read index.json.
+  await phone.page.route(`**/${altered}`, (route) => route.fulfill({body: Buffer.concat([original, Buffer.from('\n')])}));
+  await phone.page.evaluate((store) => caches.open(store).then((cache) => cache.delete('velmora.wasm')), store);
+  // Loaded again past every store, as a reload that bypasses the browser's caches does.
+  await phone.devtools.send('Page.reload', {ignoreCache: true});
+  await phone.until('ClickOn_PlayBattles');
+  assert.deepEqual(await phone.page.evaluate(() => [build, Boolean(navigator.serviceWorker.controller)]), [name, false]);
+  // The program, which is the build's own, is put by again; what changed on the way is not.
+  await phone.waitFor('the program to be stored', async () => await stored('velmora.wasm') === index.files['velmora.wasm']);
+  await sleep(500);
+  assert.equal(await stored(altered), index.files[altered]);
+});
+
 test('a new build is taken up whole once the old one is closed, and one that fails to download leaves the old', async (t) => {
   const phone = await Phone.open(t, '/probe/');
   await phone.tap('ClickOn_AcceptStyle', 'ClickOn_ClosePatchNotes');

@@ -58,11 +58,21 @@ async function download(url, onBytes = () => {}) {
   }
 }
 
-/** What the page downloads itself on a first visit goes to the offline store of its build, which checks it. */
+/** The digests of this build's files, from index.json. */
+let digests = {};
+
+/** What the page downloads itself, while no offline worker serves it, goes to the offline store of its build, so that
+ * the worker need not download it again. The store may be that of a worker already at work, so only a file that is
+ * the build's own goes in: the server may have moved on to another build since the page read index.json. */
 function keepForOffline(name, bytes) {
-  if (!build || !window.caches || !navigator.serviceWorker || navigator.serviceWorker.controller) return;
-  const copy = new Response(bytes);
-  caches.open(`velmora-${build}`).then((cache) => cache.put(name, copy)).catch(() => {});
+  const digest = digests[name];
+  if (!digest || !window.caches || !crypto.subtle || !navigator.serviceWorker || navigator.serviceWorker.controller) return;
+  // Both take their copy of the bytes at once, before the game's file system can touch them.
+  const copy = new Response(bytes, {headers: {'x-digest': digest}});
+  crypto.subtle.digest('SHA-256', bytes).then(async (hash) => {
+    const found = Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, '0')).join('');
+    if (found === digest) await (await caches.open(`velmora-${build}`)).put(name, copy);
+  }).catch(() => {});
 }
 
 /** The offline worker is started only behind play, so that it does not hold up the first screen. It is missing where
@@ -249,6 +259,7 @@ async function start() {
   tidyOfflineStores();
   const index = JSON.parse(new TextDecoder().decode(await download('index.json')));
   build = index.build;
+  digests = index.files || {};
   const first = Object.keys(index.assets).filter((file) => NEEDED_AT_ONCE.test(file));
   element('progress').max = first.reduce((total, file) => total + index.assets[file], index.program);
   const count = (bytes) => element('progress').value += bytes;
