@@ -355,6 +355,12 @@ test('a new build is taken up whole once the old one is closed, and one that fai
 
   network.broken.clear();
   assert.equal(await phone.update(), 'installed');
+  // The server goes back to the old build while the new one waits, and fails it: the old is still whole.
+  sites.probe = probe;
+  network.broken.add('index.json');
+  assert.equal(await phone.update(), 'redundant');
+  network.broken.clear();
+  sites.probe = second;
   // Stored whole, it waits while a page of the old one is open, even one loaded again.
   const reloaded = await phone.startAgain();
   assert.deepEqual([reloaded.build, reloaded.second], [first.build, false]);

@@ -73,10 +73,20 @@ async function storeBuild() {
   }
 }
 
-self.addEventListener('install', (event) => event.waitUntil(storeBuild().catch(async (error) => {
-  await caches.delete(STORE);
-  throw error;
-})));
+/** A build is stored whole once its index.json is, which goes in last. */
+const storedWhole = () => caches.match('index.json', {cacheName: STORE}).then(Boolean);
+
+// The same build may be stored already, for a worker at work, when the server goes back to it while a newer one
+// waits: then a failure leaves it as it was, since nothing but its own files went in.
+self.addEventListener('install', (event) => event.waitUntil((async () => {
+  const before = await storedWhole();
+  try {
+    await storeBuild();
+  } catch (error) {
+    if (!before) await caches.delete(STORE);
+    throw error;
+  }
+})()));
 
 /** The stores of other builds go once at most `pages` are open, since a page of an older build that this worker
  * comes to serve still reads its own, and while no newer build is being stored or waits. */
